@@ -1,0 +1,253 @@
+#include "HeadlessCommand.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "ComputeReticle.h"
+#include "ComputeStarOffsets.h"
+#include "FieldNumber.h"
+#include "LocalTime.h"
+#include "MessageBox.h"
+#include "ParameterFile.h"
+#include "ScopeSettings.h"
+
+namespace {
+
+enum ExitCode { kDone = 0, kCheckFailed = 1, kUsageError = 2, kFileError = 3 };
+
+constexpr int kMaxDpi = 9600;
+
+const char kUsage[] =
+    "Utilisation : quarnel1 --stars [options]\n"
+    "              quarnel1 --export FICHIER.pdf|FICHIER.svg|FICHIER.png [options] [--dpi N]\n"
+    "\n"
+    "Calcule le réticule d'un viseur polaire sans ouvrir de fenêtre.\n"
+    "\n"
+    "  --stars          écrit les positions des étoiles (JSON) sur la sortie standard\n"
+    "  --export FICHIER écrit le réticule à l'échelle 1:1 (PDF A4, SVG ou PNG)\n"
+    "  --year A         année d'utilisation (défaut : l'année en cours)\n"
+    "  --focal F        focale du viseur polaire en mm (défaut : 150)\n"
+    "  --inner I        diamètre du cercle intérieur en mm (défaut : 15)\n"
+    "  --outer O        diamètre du cercle extérieur en mm (défaut : 20)\n"
+    "  --south          hémisphère sud (défaut : nord)\n"
+    "  --params FICHIER lit année, focale et diamètres d'un fichier .qnl ;\n"
+    "                   les options données à côté l'emportent\n"
+    "  --dpi N          résolution du PNG (défaut : 1200)\n"
+    "  --help           affiche cette aide\n"
+    "  --version        affiche la version\n"
+    "\n"
+    "Codes de sortie : 0 terminé, 1 paramètres refusés, 2 erreur d'utilisation,\n"
+    "3 erreur de fichier.\n";
+
+void PrintError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
+// A usage error: one line, then exit 2.
+struct UsageError {
+    QString message;
+};
+
+std::string Number(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// The options' values as the dialog's fields would hold them.
+std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions* options)
+{
+    struct ValueOption {
+        const char* name;
+        std::optional<double> HeadlessOptions::*field;
+    };
+    static const ValueOption kNumbers[] = {
+        {"--year", &HeadlessOptions::year},
+        {"--focal", &HeadlessOptions::focalLength},
+        {"--inner", &HeadlessOptions::innerDiameter},
+        {"--outer", &HeadlessOptions::outerDiameter},
+    };
+
+    for (int i = 0; i < args.size(); ++i) {
+        QString name = args[i];
+        std::optional<QString> inlineValue;
+        if (const int eq = name.indexOf('='); name.startsWith("--") && eq > 0) {
+            inlineValue = name.mid(eq + 1);
+            name = name.left(eq);
+        }
+        auto takeValue = [&]() -> std::optional<QString> {
+            if (inlineValue)
+                return inlineValue;
+            if (i + 1 < args.size())
+                return args[++i];
+            return std::nullopt;
+        };
+        auto missing = [&] { return UsageError{QStringLiteral("quarnel1: l'option %1 attend une valeur").arg(name)}; };
+        auto flag = [&](bool* target) -> std::optional<UsageError> {
+            if (inlineValue)
+                return UsageError{QStringLiteral("quarnel1: l'option %1 ne prend pas de valeur").arg(name)};
+            *target = true;
+            return std::nullopt;
+        };
+
+        const ValueOption* number = nullptr;
+        for (const ValueOption& candidate : kNumbers)
+            if (name == QLatin1String(candidate.name))
+                number = &candidate;
+
+        if (number != nullptr) {
+            const std::optional<QString> text = takeValue();
+            if (!text)
+                return missing();
+            const std::optional<double> value = ParseFieldNumber(text->toStdString());
+            if (!value)
+                return UsageError{QStringLiteral("quarnel1: %1 : « %2 » n'est pas un nombre").arg(name, *text)};
+            options->*(number->field) = value;
+        } else if (name == "--stars") {
+            if (auto error = flag(&options->stars))
+                return error;
+        } else if (name == "--south") {
+            if (auto error = flag(&options->southern))
+                return error;
+        } else if (name == "--help") {
+            if (auto error = flag(&options->help))
+                return error;
+        } else if (name == "--version") {
+            if (auto error = flag(&options->version))
+                return error;
+        } else if (name == "--export" || name == "--params") {
+            const std::optional<QString> text = takeValue();
+            if (!text || text->isEmpty())
+                return missing();
+            (name == "--export" ? options->exportPath : options->paramsPath) = *text;
+        } else if (name == "--dpi") {
+            const std::optional<QString> text = takeValue();
+            if (!text)
+                return missing();
+            bool ok = false;
+            const int dpi = text->toInt(&ok);
+            if (!ok || dpi < 1 || dpi > kMaxDpi || !text->at(0).isDigit())
+                return UsageError{QStringLiteral("quarnel1: --dpi : « %1 » n'est pas un entier entre 1 et %2")
+                                      .arg(*text)
+                                      .arg(kMaxDpi)};
+            options->dpi = dpi;
+        } else {
+            return UsageError{QStringLiteral("quarnel1: option inconnue : %1").arg(args[i])};
+        }
+    }
+    if (!options->help && !options->version && !options->stars && !options->exportPath)
+        return UsageError{QStringLiteral("quarnel1: --stars ou --export est nécessaire (voir --help)")};
+    return std::nullopt;
+}
+
+// The checks run as the parameters dialog's OK runs them, with the options as its fields.
+class CommandLineHost final : public ReticleHost {
+public:
+    bool UpdateData(bool) override { return true; }
+    void MessageBox(const char* text, const char* caption) override
+    {
+        ShowMessageBox(nullptr, QString::fromUtf8(text), QString::fromUtf8(caption));
+    }
+    void EndWithOk() override { m_completed = true; }
+
+    bool Completed() const { return m_completed; }
+
+private:
+    bool m_completed = false;
+};
+
+void PrintStarsJson()
+{
+    const ScopeSettingsRecord& s = ScopeSettings;
+    StarPlacement placement[4];
+    ComputeStarOffsets(s.year, s.focalLength, s.magnification, s.southern, placement);
+
+    std::string json = "{\"year\":" + std::to_string(s.year) + ",\"focalLength\":" + std::to_string(s.focalLength)
+                       + ",\"innerDiameter\":" + std::to_string(s.innerDiameter)
+                       + ",\"outerDiameter\":" + std::to_string(s.outerDiameter)
+                       + ",\"southern\":" + std::to_string(s.southern)
+                       + ",\"requiredInnerDiameter\":" + Number(s.innerLimitLow) + ",\"stars\":[";
+    for (int i = 0; i < 4; ++i) {
+        json += i == 0 ? "{" : ",{";
+        json += "\"x\":" + Number(s.stars[i].x) + ",\"y\":" + Number(s.stars[i].y)
+                + ",\"radius\":" + Number(placement[i].radius)
+                + ",\"rightAscensionHours\":" + Number(placement[i].rightAscensionHours)
+                + ",\"distance\":" + Number(placement[i].distance) + "}";
+    }
+    json += "]}\n";
+    std::fputs(json.c_str(), stdout);
+}
+
+}  // namespace
+
+bool WantsHeadless(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--"))
+            return true;
+    return false;
+}
+
+int RunHeadless(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    HeadlessOptions options;
+    if (const std::optional<UsageError> error = ParseOptions(args, &options)) {
+        PrintError(error->message);
+        return kUsageError;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return kDone;
+    }
+    if (options.version) {
+        std::puts("quarnel1 2.0");
+        return kDone;
+    }
+
+    // The dialog's defaults, then the file's values, then the options given.
+    CommandLineHost host;
+    host.m_year = CurrentLocalYear();
+    host.m_focalLength = 150.0;
+    host.m_innerDiameter = 15.0;
+    host.m_outerDiameter = 20.0;
+    if (options.paramsPath) {
+        QString reason;
+        const std::optional<ParameterSet> set = ReadParameterFile(*options.paramsPath, &reason);
+        if (!set) {
+            PrintError(QStringLiteral("quarnel1: %1 : %2").arg(*options.paramsPath, reason));
+            return kFileError;
+        }
+        host.m_year = set->year;
+        host.m_focalLength = set->focalLength;
+        host.m_innerDiameter = set->innerDiameter;
+        host.m_outerDiameter = set->outerDiameter;
+    }
+    host.m_year = options.year.value_or(host.m_year);
+    host.m_focalLength = options.focalLength.value_or(host.m_focalLength);
+    host.m_innerDiameter = options.innerDiameter.value_or(host.m_innerDiameter);
+    host.m_outerDiameter = options.outerDiameter.value_or(host.m_outerDiameter);
+    host.m_southern = options.southern ? 1 : 0;
+
+    SetMessagePresenter([](QWidget*, const QString& text, const QString& caption, MessageIcon) {
+        PrintError(caption + QStringLiteral(": ") + text);
+    });
+    ScopeSettings.recomputing = 0;
+    ComputeReticle(host);
+    if (!host.Completed())
+        return kCheckFailed;
+
+    if (options.stars)
+        PrintStarsJson();
+    return kDone;
+}

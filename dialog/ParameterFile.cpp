@@ -1,0 +1,99 @@
+#include "ParameterFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int kDoubleSize = 8;
+
+void PutDouble(double value, unsigned char* out)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (int i = 0; i < kDoubleSize; ++i)
+        out[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+double GetDouble(const unsigned char* in)
+{
+    std::uint64_t bits = 0;
+    for (int i = 0; i < kDoubleSize; ++i)
+        bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+    return std::bit_cast<double>(bits);
+}
+
+// Why a file could not be opened for reading, in the user's words.
+QString OpenFailureReason(const QString& path, const QFile& file)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("le fichier n'existe pas");
+    if (info.isDir())
+        return QStringLiteral("c'est un dossier");
+    if (!info.isReadable())
+        return QStringLiteral("accès refusé");
+    return QStringLiteral("ouverture impossible (%1)").arg(file.errorString());
+}
+
+}  // namespace
+
+ParameterBytes EncodeParameterSet(const ParameterSet& set)
+{
+    ParameterBytes bytes{};
+    const double values[] = {set.year, set.focalLength, set.innerDiameter, set.outerDiameter};
+    for (int i = 0; i < 4; ++i)
+        PutDouble(values[i], bytes.data() + kDoubleSize * i);
+    return bytes;
+}
+
+ParameterSet DecodeParameterSet(const ParameterBytes& bytes)
+{
+    ParameterSet set;
+    set.year = GetDouble(bytes.data());
+    set.focalLength = GetDouble(bytes.data() + 8);
+    set.innerDiameter = GetDouble(bytes.data() + 16);
+    set.outerDiameter = GetDouble(bytes.data() + 24);
+    return set;
+}
+
+std::optional<ParameterSet> ReadParameterFile(const QString& path, QString* reason)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        *reason = OpenFailureReason(path, file);
+        return std::nullopt;
+    }
+    const QByteArray data = file.read(kParameterFileSize);
+    if (data.size() < kParameterFileSize) {
+        *reason = file.error() != QFileDevice::NoError
+                      ? QStringLiteral("lecture impossible (%1)").arg(file.errorString())
+                      : QStringLiteral("le fichier ne contient que %1 octets, il en faut %2")
+                            .arg(data.size())
+                            .arg(kParameterFileSize);
+        return std::nullopt;
+    }
+    ParameterBytes bytes;
+    std::memcpy(bytes.data(), data.constData(), kParameterFileSize);
+    return DecodeParameterSet(bytes);
+}
+
+bool WriteParameterFile(const QString& path, const ParameterSet& set, QString* reason)
+{
+    const ParameterBytes bytes = EncodeParameterSet(set);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = QStringLiteral("création impossible (%1)").arg(file.errorString());
+        return false;
+    }
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), kParameterFileSize) != kParameterFileSize
+        || !file.commit()) {
+        *reason = QStringLiteral("écriture impossible (%1)").arg(file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// A parameter set as a ".qnl" file keeps it: year, focal length, inner and outer diameter,
+// the dialog's values as typed (not necessarily whole, not range-checked). The hemisphere is
+// not kept.
+struct ParameterSet {
+    double year = 0.0;
+    double focalLength = 0.0;
+    double innerDiameter = 0.0;
+    double outerDiameter = 0.0;
+};
+
+// The file: exactly 32 bytes, four IEEE-754 doubles in little-endian order, in the order of
+// ParameterSet; no header. Longer files are read for their first 32 bytes.
+inline constexpr int kParameterFileSize = 32;
+using ParameterBytes = std::array<unsigned char, kParameterFileSize>;
+
+ParameterBytes EncodeParameterSet(const ParameterSet& set);
+ParameterSet DecodeParameterSet(const ParameterBytes& bytes);
+
+// Reads the first 32 bytes of path. On failure gives nothing and, in reason, why (French).
+std::optional<ParameterSet> ReadParameterFile(const QString& path, QString* reason);
+
+// Writes the 32 bytes atomically: on failure the file that was there is left as it was and
+// no partial file remains. On failure gives false and, in reason, why (French).
+bool WriteParameterFile(const QString& path, const ParameterSet& set, QString* reason);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+
+// An object that handles commands by id through a message map: a static table of
+// id -> member function, chained to the base class's table. A command that no table lists is
+// not handled (OnCmdMsg gives false) and does nothing.
+class CCmdTarget {
+public:
+    using Handler = void (CCmdTarget::*)();
+
+    struct MessageMapEntry {
+        unsigned id;
+        Handler handler;
+    };
+    struct MessageMap {
+        const MessageMap* base;
+        const MessageMapEntry* entries;
+        std::size_t count;
+    };
+
+    virtual ~CCmdTarget() = default;
+
+    // Runs the handler of id from this object's map chain; true when there was one. Routing
+    // classes (the frame) override it to offer the command to other targets too.
+    virtual bool OnCmdMsg(unsigned id);
+
+protected:
+    virtual const MessageMap* GetMessageMap() const;
+
+    // A derived class's member as a map entry's handler.
+    template <class T>
+    static Handler Member(void (T::*member)())
+    {
+        return static_cast<Handler>(member);
+    }
+
+    template <std::size_t N>
+    static constexpr MessageMap MakeMap(const MessageMap* base, const MessageMapEntry (&entries)[N])
+    {
+        return {base, entries, N};
+    }
+};

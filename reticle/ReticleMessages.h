@@ -1,0 +1,22 @@
+#pragma once
+
+// The texts and captions of the messages shown while the parameters are checked (UTF-8).
+namespace ReticleMessages {
+
+inline constexpr const char* kCaption = "Réticule";
+inline constexpr const char* kAdjustCaption = "Zudidire";
+
+inline constexpr const char* kMissingData = "Les données correctes n'ont pas été saisies !";
+inline constexpr const char* kFocalRange =
+    "La focale du viseur polaire doit être supérieure ou égale à 100mm et inférieure ou égale à 600mm !";
+inline constexpr const char* kYearRange = "L'année doit être comprise entre 1900 et 2050 !";
+inline constexpr const char* kOuterTooLarge =
+    "Le diamètre du cercle extérieur doit être inférieur ou égal à 40 mm !";
+inline constexpr const char* kOuterTooSmall = "Le diamètre du cercle extérieur doit être supérieur à 0 mm !";
+inline constexpr const char* kInnerTooLarge =
+    "Le diamètre du cercle intérieur doit être inférieur à ou égal à 40 mm !";
+inline constexpr const char* kInnerTooSmall =
+    "Le diamètre du cercle intérieur doit être supérieur ou égal à 10 mm !";
+inline constexpr const char* kInnerAdjusted = "Le diamètre du cercle intérieur est ajusté au réticule !";
+
+}  // namespace ReticleMessages

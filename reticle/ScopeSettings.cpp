@@ -1,0 +1,3 @@
+#include "ScopeSettings.h"
+
+ScopeSettingsRecord ScopeSettings;
