@@ -1,0 +1,62 @@
+// The edit fields' number rules: what a field's text reads as, and how a value is shown.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+#include "FieldNumber.h"
+
+namespace {
+
+TEST(FieldNumber, Reading)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct {
+        const char* text;
+        std::optional<double> value;
+    } const cases[] = {
+        {"2002", 2002.0}, {" \t2002\t ", 2002.0}, {"+150", 150.0}, {"-3", -3.0}, {"15.5", 15.5},
+        {".5", 0.5}, {"5.", 5.0}, {"1e3", 1000.0}, {"1E+3", 1000.0}, {"25e-1", 2.5},
+        {"0", 0.0}, {" 0.0 ", 0.0}, {"00", 0.0}, {"0e7", 0.0}, {"1e400", inf}, {"-1e400", -inf},
+        // Zero is only taken from a text that starts with the digit zero.
+        {"-0", std::nullopt}, {"+0", std::nullopt}, {".0", std::nullopt}, {"1e-999", std::nullopt},
+        // Not numbers at all.
+        {"", std::nullopt}, {"  ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
+        {"1.2.3", std::nullopt}, {"1e", std::nullopt}, {"e3", std::nullopt}, {".", std::nullopt},
+        {"0x10", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"2,5", std::nullopt},
+        {"1 2", std::nullopt}, {"\n12", std::nullopt}, {"--1", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseFieldNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(FieldNumber, ReadingIgnoresTheLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    if (previous == nullptr)
+        previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (previous == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(ParseFieldNumber("15.25"), 15.25);
+    EXPECT_EQ(FormatFieldNumber(15.25), "15.25");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(FieldNumber, Showing)
+{
+    struct {
+        double value;
+        const char* text;
+    } const cases[] = {
+        {2002, "2002"}, {0, "0"}, {150.5, "150.5"}, {1.0 / 3, "0.333333333333333"},
+        {123456789012345678.0, "1.23456789012346e+17"}, {0.0001, "0.0001"}, {0.00001, "1e-05"},
+        {-3, "-3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFieldNumber(c.value), c.text);
+    // Fifteen digits read back to fifteen digits.
+    EXPECT_EQ(FormatFieldNumber(*ParseFieldNumber(FormatFieldNumber(2.0 / 3))), "0.666666666666667");
+}
+
+}  // namespace
