@@ -70,3 +70,14 @@ inline constexpr unsigned ID_INDICATOR_NUM = 59138;
 inline constexpr unsigned ID_INDICATOR_SCRL = 59139;
 inline constexpr unsigned AFX_IDW_TOOLBAR = 0xE800;
 inline constexpr unsigned AFX_IDW_STATUS_BAR = 0xE801;
+
+// The framework's own strings and messages.
+inline constexpr unsigned AFX_IDS_OPENFILE = 0xF000;
+inline constexpr unsigned AFX_IDS_SAVEFILE = 0xF001;
+inline constexpr unsigned AFX_IDS_ALLFILTER = 0xF002;
+inline constexpr unsigned AFX_IDS_UNTITLED = 0xF003;
+inline constexpr unsigned AFX_IDS_PRINTSETUP = 0xF010;
+inline constexpr unsigned AFX_IDS_HELPTITLE = 0xF011;
+inline constexpr unsigned AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101;
+inline constexpr unsigned AFX_IDP_FAILED_TO_SAVE_DOC = 0xF102;
+inline constexpr unsigned AFX_IDP_FAILED_TO_CREATE_DOC = 0xF104;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <iterator>
+
+#include "MainFrameResources.h"
+#include "ResourceIds.h"
+#include "ResourceTypes.h"
+
+// Dialog template 100, the About box. Only "Fermer" is a tab stop; the icon control's text is
+// the picture it shows.
+inline constexpr DialogControl kAboutControls[] = {
+    {-1, ControlKind::Icon, kIconPath, 5, 10, 18, 20, kStyleNone},
+    {-1, ControlKind::StaticText, "Quarnel  Version 2.0  pour Windows 95", 33, 10, 126, 8, kStyleGroup},
+    {-1, ControlKind::StaticText, "Projet Quarnel, astronomie amateur", 33, 22, 143, 8, kStyleGroup},
+    {IDOK, ControlKind::DefPushButton, "Fermer", 135, 74, 48, 20, kStyleTabStop | kStyleGroup},
+    {-1, ControlKind::StaticText, "Écrit en C++20 sur Qt 6, pour Linux", 34, 54, 150, 8, kStyleGroup},
+    {-1, ControlKind::StaticText, "Textes en français", 34, 80, 84, 8, kStyleGroup},
+    {-1, ControlKind::StaticText, "Logiciel libre", 34, 67, 75, 8, kStyleGroup},
+    {-1, ControlKind::StaticText, "Édition 2026", 34, 93, 52, 8, kStyleGroup},
+    {-1, ControlKind::StaticText, "Réticules de viseur polaire, imprimés à 1:1", 34, 35, 184, 8, kStyleGroup},
+};
+
+inline constexpr DialogTemplate kAboutDialog = {
+    IDD_ABOUTBOX, 0, 0, 230, 106, "MS Sans Serif", 8, " A propos de Quarnel", 0,
+    kAboutControls, std::size(kAboutControls)};

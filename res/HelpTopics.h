@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ResourceIds.h"
+
+// Which help page explains what. A command or window id that is not listed gets the contents.
+struct HelpTopic {
+    unsigned id;
+    const char* page;  // resource path, with an optional "#anchor"
+};
+
+inline constexpr const char kHelpContents[] = "qrc:/help/index.html";
+
+// Ids of the windows that have a page of their own (help mode's click on them).
+inline constexpr unsigned kHelpViewWindow = 0xE900;        // AFX_IDW_PANE_FIRST
+inline constexpr unsigned kHelpStepToolbars = 0xE802;      // the two step toolbars
+inline constexpr unsigned kHelpStatusBar = AFX_IDW_STATUS_BAR;
+
+inline constexpr HelpTopic kHelpTopics[] = {
+    {ID_PARAMETERS, "qrc:/help/parametres.html"},
+    {IDD_POLARSCOPE, "qrc:/help/parametres.html"},
+    {ID_OPEN_RETICLE, "qrc:/help/fichiers.html#ouvrir"},
+    {ID_SAVE_RETICLE, "qrc:/help/fichiers.html#enregistrer"},
+    {ID_CLEAR_ALL, "qrc:/help/fichiers.html#effacer"},
+    {ID_FILE_PRINT, "qrc:/help/impression.html"},
+    {ID_FILE_PRINT_SETUP, "qrc:/help/impression.html#configuration"},
+    {ID_FILE_PRINT_PREVIEW, "qrc:/help/impression.html#apercu"},
+    {ID_APP_EXIT, "qrc:/help/index.html#quitter"},
+    {ID_APP_ABOUT, "qrc:/help/index.html#apropos"},
+    {ID_FILE_NEW, "qrc:/help/fichiers.html#document"},
+    {ID_FILE_OPEN, "qrc:/help/fichiers.html#document"},
+    {ID_FILE_SAVE, "qrc:/help/fichiers.html#document"},
+    {ID_YEAR_MINUS, "qrc:/help/barres.html#annee"},
+    {ID_YEAR_PLUS, "qrc:/help/barres.html#annee"},
+    {ID_FOCAL_MINUS, "qrc:/help/barres.html#focale"},
+    {ID_FOCAL_PLUS, "qrc:/help/barres.html#focale"},
+    {ID_INNER_MINUS, "qrc:/help/barres.html#cercles"},
+    {ID_INNER_PLUS, "qrc:/help/barres.html#cercles"},
+    {ID_OUTER_MINUS, "qrc:/help/barres.html#cercles"},
+    {ID_OUTER_PLUS, "qrc:/help/barres.html#cercles"},
+    {ID_HEMISPHERE, "qrc:/help/barres.html#hemisphere"},
+    {kHelpStepToolbars, "qrc:/help/barres.html"},
+    {kHelpViewWindow, "qrc:/help/index.html#fenetre"},
+    {kHelpStatusBar, "qrc:/help/index.html#etat"},
+};
