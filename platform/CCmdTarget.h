@@ -25,6 +25,10 @@ public:
     // classes (the frame) override it to offer the command to other targets too.
     virtual bool OnCmdMsg(unsigned id);
 
+    // Whether this object's map chain lists id (nothing is run). The frame asks it of every
+    // target on the route to enable the command's menu items, buttons and keys.
+    virtual bool HasCommandHandler(unsigned id) const;
+
 protected:
     virtual const MessageMap* GetMessageMap() const;
 
@@ -40,4 +44,7 @@ protected:
     {
         return {base, entries, N};
     }
+
+private:
+    Handler FindHandler(unsigned id) const;
 };
