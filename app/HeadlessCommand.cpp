@@ -14,6 +14,7 @@
 #include "LocalTime.h"
 #include "MessageBox.h"
 #include "ParameterFile.h"
+#include "ReticleExport.h"
 #include "ScopeSettings.h"
 
 namespace {
@@ -214,6 +215,16 @@ int RunHeadless(int argc, char** argv)
         std::puts("quarnel1 2.0");
         return kDone;
     }
+    // The output format is part of the usage: refused before anything is computed.
+    std::optional<ExportFormat> exportFormat;
+    if (options.exportPath) {
+        exportFormat = ExportFormatOf(*options.exportPath);
+        if (!exportFormat) {
+            PrintError(QStringLiteral("quarnel1: --export : « %1 » : l'extension doit être .pdf, .svg ou .png")
+                           .arg(*options.exportPath));
+            return kUsageError;
+        }
+    }
 
     // The dialog's defaults, then the file's values, then the options given.
     CommandLineHost host;
@@ -249,5 +260,12 @@ int RunHeadless(int argc, char** argv)
 
     if (options.stars)
         PrintStarsJson();
+    if (exportFormat) {
+        QString reason;
+        if (!ExportReticle(*options.exportPath, *exportFormat, options.dpi, &reason)) {
+            PrintError(QStringLiteral("quarnel1: %1 : %2").arg(*options.exportPath, reason));
+            return kFileError;
+        }
+    }
     return kDone;
 }

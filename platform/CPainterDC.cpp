@@ -1,0 +1,112 @@
+#include "CPainterDC.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kHimetricPerInch = 2540.0;
+
+// The fixed size at which a font is measured before it is fitted to its cell.
+constexpr double kProbePoints = 100.0;
+
+}  // namespace
+
+CPainterDC::CPainterDC(QPainter& painter)
+    : CPainterDC(painter, painter.device()->physicalDpiX(), painter.device()->physicalDpiY())
+{
+}
+
+CPainterDC::CPainterDC(QPainter& painter, double dotsPerInchX, double dotsPerInchY)
+    : m_painter(painter), m_dpiX(dotsPerInchX), m_dpiY(dotsPerInchY)
+{
+}
+
+double CPainterDC::ScaleX() const
+{
+    return GetMapMode() == MM_HIMETRIC ? m_dpiX / kHimetricPerInch : 1.0;
+}
+
+// Device units per logical unit along y, negative when y grows upward.
+double CPainterDC::ScaleY() const
+{
+    return GetMapMode() == MM_HIMETRIC ? -m_dpiY / kHimetricPerInch : 1.0;
+}
+
+QPointF CPainterDC::LogicalToDevice(QPoint logical) const
+{
+    const QPoint window = GetWindowOrg();
+    const QPoint viewport = GetViewportOrg();
+    return {(double(logical.x()) - window.x()) * ScaleX() + viewport.x(),
+            (double(logical.y()) - window.y()) * ScaleY() + viewport.y()};
+}
+
+// A pen of width 0 is Qt's cosmetic pen, the thinnest line the device draws; any other pen is
+// at least one device unit wide, as a printer or a screen cannot draw less.
+void CPainterDC::ApplyPen()
+{
+    const int width = GetCurrentPen().width;
+    const double deviceWidth = width == 0 ? 0.0 : std::max(1.0, std::abs(width * ScaleX()));
+    QPen pen(Qt::black, deviceWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    m_painter.setPen(pen);
+}
+
+void CPainterDC::DrawEllipse(int left, int top, int right, int bottom)
+{
+    ApplyPen();
+    m_painter.setBrush(Qt::white);
+    const QRectF box(LogicalToDevice({left, top}), LogicalToDevice({right, bottom}));
+    m_painter.drawEllipse(box.normalized());
+}
+
+void CPainterDC::DrawLine(QPoint from, QPoint to)
+{
+    ApplyPen();
+    m_painter.drawLine(LogicalToDevice(from), LogicalToDevice(to));
+}
+
+// The face is looked up with the sans-serif family behind it, then sized so that its cell
+// (ascent + descent) has the asked height and stretched to the asked average width. The
+// result is kept while the same font stays selected.
+const QFont& CPainterDC::FittedFont()
+{
+    const CFont& spec = GetCurrentFont();
+    if (m_fittedFor == spec && m_fittedScale == ScaleY())
+        return m_fitted;
+    m_fittedFor = spec;
+    m_fittedScale = ScaleY();
+
+    QFont font(spec.faceName);
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    font.setPointSizeF(kProbePoints);
+    const QFontMetricsF probe(font, m_painter.device());
+    const double cellHeight = std::abs(spec.height * ScaleY());
+    if (cellHeight > 0.0 && probe.height() > 0.0) {
+        font.setPointSizeF(kProbePoints * cellHeight / probe.height());
+        const double average = probe.averageCharWidth() * cellHeight / probe.height();
+        if (spec.averageWidth > 0 && average > 0.0) {
+            const double wanted = spec.averageWidth * std::abs(ScaleX());
+            font.setStretch(std::clamp(int(std::lround(100.0 * wanted / average)), 1, 4000));
+        }
+    }
+    m_fitted = font;
+    return m_fitted;
+}
+
+void CPainterDC::DrawText(int x, int y, const QString& text)
+{
+    if (GetCurrentFont().height == 0)
+        return;
+    const QFont& font = FittedFont();
+    m_painter.setFont(font);
+    const QFontMetricsF metrics(font, m_painter.device());
+    const QPointF topLeft = LogicalToDevice({x, y});
+    m_painter.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())), Qt::white);
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+}

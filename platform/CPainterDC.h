@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+
+#include <optional>
+
+#include "CDC.h"
+
+class QPainter;
+class QPointF;
+
+// A device context that paints through a QPainter on any device: a widget, a printer, a PDF
+// or SVG file, an image. The resolution (device units per inch) turns 0.01 mm units into
+// device units; by default it is the device's physical resolution, so that a millimetre of
+// drawing is a millimetre on the device.
+class CPainterDC final : public CDC {
+public:
+    explicit CPainterDC(QPainter& painter);
+    CPainterDC(QPainter& painter, double dotsPerInchX, double dotsPerInchY);
+
+    // A logical point in device coordinates under the current mapping.
+    QPointF LogicalToDevice(QPoint logical) const;
+
+protected:
+    void DrawEllipse(int left, int top, int right, int bottom) override;
+    void DrawLine(QPoint from, QPoint to) override;
+    void DrawText(int x, int y, const QString& text) override;
+
+private:
+    double ScaleX() const;
+    double ScaleY() const;
+    void ApplyPen();
+    const QFont& FittedFont();
+
+    QPainter& m_painter;
+    double m_dpiX;
+    double m_dpiY;
+    std::optional<CFont> m_fittedFor;  // the font and scale that m_fitted was made for
+    double m_fittedScale = 0.0;
+    QFont m_fitted;
+};

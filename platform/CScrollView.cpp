@@ -1,0 +1,177 @@
+#include "CScrollView.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <cmath>
+
+#include "CPainterDC.h"
+#include "CPrintInfo.h"
+#include "MessageBox.h"
+
+namespace {
+
+constexpr double kHimetricPerInch = 2540.0;
+
+const char kPrintCaption[] = "Impression";
+const char kPrintNotStarted[] = "L'impression n'a pas pu démarrer sur « %1 ».";
+const char kPrintFailed[] = "L'impression sur « %1 » a échoué.";
+
+QString PrinterName(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return printer.outputFileName();
+    return printer.printerName();
+}
+
+}  // namespace
+
+CScrollView::CScrollView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    viewport()->setPalette(palette);
+    viewport()->setAutoFillBackground(true);
+}
+
+void CScrollView::SetScrollSizes(int mapMode, QSize total, QSize page, QSize line)
+{
+    m_mapMode = mapMode;
+    m_total = total;
+    m_page = page.isEmpty() ? total / 10 : page;
+    m_line = line.isEmpty() ? m_page / 10 : line;
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+QSize CScrollView::DeviceSize(QSize logical) const
+{
+    if (m_mapMode != MM_HIMETRIC)
+        return logical;
+    return {int(std::lround(logical.width() * viewport()->physicalDpiX() / kHimetricPerInch)),
+            int(std::lround(logical.height() * viewport()->physicalDpiY() / kHimetricPerInch))};
+}
+
+QPoint CScrollView::GetScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CScrollView::UpdateScrollBars()
+{
+    const QSize total = DeviceSize(m_total);
+    const QSize page = DeviceSize(m_page);
+    const QSize line = DeviceSize(m_line);
+    const QSize window = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, total.width() - window.width()));
+    verticalScrollBar()->setRange(0, std::max(0, total.height() - window.height()));
+    horizontalScrollBar()->setPageStep(std::max(1, page.width()));
+    verticalScrollBar()->setPageStep(std::max(1, page.height()));
+    horizontalScrollBar()->setSingleStep(std::max(1, line.width()));
+    verticalScrollBar()->setSingleStep(std::max(1, line.height()));
+}
+
+void CScrollView::InvalidateRect(const QRect* rect, bool)
+{
+    // The viewport fills its white background before every paint, so a repaint always erases.
+    if (rect != nullptr)
+        viewport()->update(*rect);
+    else
+        viewport()->update();
+}
+
+void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    pDC->SetMapMode(m_mapMode);
+    const QPoint scroll = pInfo == nullptr ? GetScrollPosition() : QPoint();
+    pDC->SetViewportOrg(-scroll.x(), -scroll.y());
+}
+
+bool CScrollView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
+}
+
+void CScrollView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    OnDraw(pDC);
+}
+
+bool CScrollView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo->m_bPreview)
+        return true;
+    QPrintDialog dialog(pInfo->m_printer, this);
+    dialog.setMinMax(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CScrollView::PrintPage(QPrinter& printer, CPrintInfo& info)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ShowMessageBox(this, QString::fromUtf8(kPrintNotStarted).arg(PrinterName(printer)),
+                       QString::fromUtf8(kPrintCaption));
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    info.m_printer = &printer;
+    info.m_nCurPage = 1;
+    info.m_rectDraw = painter.viewport();
+    CPainterDC dc(painter);
+    OnPrepareDC(&dc, &info);
+    OnPrint(&dc, &info);
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        ShowMessageBox(this, QString::fromUtf8(kPrintFailed).arg(PrinterName(printer)),
+                       QString::fromUtf8(kPrintCaption));
+        return false;
+    }
+    return true;
+}
+
+void CScrollView::OnFilePrint()
+{
+    CPrintInfo info;
+    info.m_printer = &DefaultPrinter();
+    if (OnPreparePrinting(&info))
+        PrintPage(*info.m_printer, info);
+}
+
+void CScrollView::OnFilePrintPreview()
+{
+    CPrintInfo info;
+    info.m_bPreview = true;
+    info.m_printer = &DefaultPrinter();
+    if (!OnPreparePrinting(&info))
+        return;
+    QPrintPreviewDialog preview(info.m_printer, this);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [this, &info](QPrinter* printer) { PrintPage(*printer, info); });
+    preview.exec();
+}
+
+void CScrollView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    CPainterDC dc(painter);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
+
+void CScrollView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CScrollView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QSize>
+
+#include "CCmdTarget.h"
+#include "CDC.h"
+
+struct CPrintInfo;
+class QPrinter;
+
+// A view that draws a logical area larger than its window, with scroll bars, and prints.
+// The area's sizes are given in the mapping mode's logical units and turned into pixels with
+// the screen's physical resolution. Before every OnDraw and OnPrint, OnPrepareDC selects the
+// mapping mode and sets the viewport origin: minus the scroll position on screen, the top-left
+// corner of the printable area on paper.
+class CScrollView : public QAbstractScrollArea, public CCmdTarget {
+public:
+    explicit CScrollView(QWidget* parent = nullptr);
+
+    // Called once by the frame after the view is made, before it is first shown.
+    virtual void OnInitialUpdate() {}
+
+    // total: the whole area; page and line: the scroll steps (empty: a tenth of total and a
+    // tenth of that, as the framework does).
+    void SetScrollSizes(int mapMode, QSize total, QSize page = {}, QSize line = {});
+    int GetMapMode() const { return m_mapMode; }
+    QSize GetTotalSize() const { return m_total; }
+    // The area's and steps' sizes as the scroll bars use them, in pixels.
+    QSize DeviceSize(QSize logical) const;
+    // In pixels.
+    QPoint GetScrollPosition() const;
+
+    // Asks for a repaint of rect (nullptr: the whole window), the background erased first.
+    void InvalidateRect(const QRect* rect = nullptr, bool erase = true);
+
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    virtual void OnDraw(CDC* pDC) = 0;
+
+    // Printing hooks. OnPreparePrinting gives false to stop the job; the default runs
+    // DoPreparePrinting, which shows the print dialog (not for a preview). OnPrint draws one
+    // page; the default calls OnDraw.
+    virtual bool OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    bool DoPreparePrinting(CPrintInfo* pInfo);
+
+    // The framework's print and print preview commands.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void UpdateScrollBars();
+    // One page of a job on printer through OnPrepareDC and OnPrint; false when the printer
+    // could not start or finish it.
+    bool PrintPage(QPrinter& printer, CPrintInfo& info);
+
+    int m_mapMode = MM_TEXT;
+    QSize m_total;
+    QSize m_page;
+    QSize m_line;
+};
