@@ -40,6 +40,19 @@ QString OpenFailureReason(const QString& path, const QFile& file)
     return QStringLiteral("ouverture impossible (%1)").arg(file.errorString());
 }
 
+// Why a file could not be created or replaced, in the user's words.
+QString CreateFailureReason(const QFileInfo& target, const QSaveFile& file)
+{
+    const QFileInfo folder(target.absolutePath());
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("le fichier est protégé en écriture");
+    if (!folder.isDir())
+        return QStringLiteral("le dossier n'existe pas");
+    if (!folder.isWritable())
+        return QStringLiteral("le dossier est protégé en écriture");
+    return QStringLiteral("création impossible (%1)").arg(file.errorString());
+}
+
 }  // namespace
 
 ParameterBytes EncodeParameterSet(const ParameterSet& set)
@@ -68,7 +81,14 @@ std::optional<ParameterSet> ReadParameterFile(const QString& path, QString* reas
         *reason = OpenFailureReason(path, file);
         return std::nullopt;
     }
-    const QByteArray data = file.read(kParameterFileSize);
+    // A pipe may hand the bytes over in pieces; nothing is taken until all 32 are there.
+    QByteArray data;
+    while (data.size() < kParameterFileSize) {
+        const QByteArray piece = file.read(kParameterFileSize - data.size());
+        if (piece.isEmpty())
+            break;
+        data += piece;
+    }
     if (data.size() < kParameterFileSize) {
         *reason = file.error() != QFileDevice::NoError
                       ? QStringLiteral("lecture impossible (%1)").arg(file.errorString())
@@ -84,10 +104,19 @@ std::optional<ParameterSet> ReadParameterFile(const QString& path, QString* reas
 
 bool WriteParameterFile(const QString& path, const ParameterSet& set, QString* reason)
 {
+    // QSaveFile writes a temporary file beside the target and renames it over the target:
+    // over a device or a pipe (/dev/full) that would replace the node itself, so only a
+    // regular file, or a name not yet taken, is written.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        *reason = target.isDir() ? QStringLiteral("c'est un dossier")
+                                 : QStringLiteral("ce n'est pas un fichier ordinaire");
+        return false;
+    }
     const ParameterBytes bytes = EncodeParameterSet(set);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *reason = QStringLiteral("création impossible (%1)").arg(file.errorString());
+        *reason = CreateFailureReason(target, file);
         return false;
     }
     if (file.write(reinterpret_cast<const char*>(bytes.data()), kParameterFileSize) != kParameterFileSize

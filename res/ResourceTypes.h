@@ -6,7 +6,8 @@
 // (platform/) turns them into widgets, actions and shortcuts. Texts are UTF-8.
 
 // One control of a dialog template. Positions and sizes are in dialog units: x / 4 and y / 8
-// of the dialog font's average character width and height.
+// of the dialog font's average character width and height. An Icon's text is the resource
+// path of its picture.
 enum class ControlKind { Edit, AutoCheckBox, DefPushButton, PushButton, StaticText, Icon };
 
 enum ControlStyle : unsigned {
@@ -25,6 +26,8 @@ struct DialogControl {
     unsigned styles;
 };
 
+struct MenuEntry;
+
 struct DialogTemplate {
     unsigned id;
     int x, y, width, height;
@@ -34,6 +37,8 @@ struct DialogTemplate {
     unsigned menuId;  // 0: no menu bar
     const DialogControl* controls;  // in creation order, which is the tab order
     std::size_t controlCount;
+    const MenuEntry* menu = nullptr;        // the entries of menu menuId
+    std::size_t menuEntryCount = 0;
 };
 
 // A menu as a flat list: a Popup opens a sub-menu that the next EndPopup closes; an Item at

@@ -1,0 +1,158 @@
+#include "CPolarScopeDlg.h"
+
+#include <QDir>
+
+#include "AfxMessageBox.h"
+#include "CDataExchange.h"
+#include "CFileDialog.h"
+#include "ComputeReticle.h"
+#include "LocalTime.h"
+#include "ParameterFile.h"
+#include "PolarScopeDialog.h"
+#include "ScopeSettings.h"
+
+namespace {
+
+constexpr const char* kFileExtension = "qnl";
+constexpr const char* kFileNameBox = "*.qnl";
+constexpr const char* kFileFilter = "Réticule (*.qnl) | *.qnl |";
+
+constexpr const char* kReadFailed = "Le fichier « %1 » n'a pas pu être lu : %2.";
+constexpr const char* kWriteFailed = "Le fichier « %1 » n'a pas pu être enregistré : %2.";
+
+// The framework's box for a file error: which file, and why.
+void ShowFileError(const char* message, const QString& path, const QString& reason)
+{
+    AfxMessageBox(QString::fromUtf8(message).arg(QDir::toNativeSeparators(path), reason), MessageIcon::Error);
+}
+
+}  // namespace
+
+QString CaptionWithFileName(const QString& path)
+{
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return QString::fromUtf8(kPolarScopeDialog.caption) + QStringLiteral(" - ") + name;
+}
+
+CPolarScopeDlg::CPolarScopeDlg(QWidget* parent) : CDialog(kPolarScopeDialog, parent)
+{
+}
+
+const CCmdTarget::MessageMap* CPolarScopeDlg::GetMessageMap() const
+{
+    static const MessageMapEntry entries[] = {
+        {ID_OPEN_RETICLE, Member(&CPolarScopeDlg::OnOpenReticle)},
+        {ID_SAVE_RETICLE, Member(&CPolarScopeDlg::OnSaveReticle)},
+        {ID_CLEAR_ALL, Member(&CPolarScopeDlg::OnClearAll)},
+    };
+    static const MessageMap map = MakeMap(CDialog::GetMessageMap(), entries);
+    return &map;
+}
+
+void CPolarScopeDlg::ComputeReticle()
+{
+    ::ComputeReticle(*this);
+}
+
+bool CPolarScopeDlg::UpdateData(bool saveAndValidate)
+{
+    return CDialog::UpdateData(saveAndValidate);
+}
+
+void CPolarScopeDlg::MessageBox(const char* text, const char* caption)
+{
+    CDialog::MessageBox(QString::fromUtf8(text), QString::fromUtf8(caption));
+}
+
+void CPolarScopeDlg::EndWithOk()
+{
+    CDialog::OnOK();
+}
+
+// The exchange order differs from the tab order on purpose: year, outer, focal, inner,
+// hemisphere. A refused field stops it there.
+void CPolarScopeDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_YEAR, m_year);
+    DDX_Text(pDX, IDC_OUTER_DIAMETER, m_outerDiameter);
+    DDX_Text(pDX, IDC_FOCAL_LENGTH, m_focalLength);
+    DDX_Text(pDX, IDC_INNER_DIAMETER, m_innerDiameter);
+    DDX_Check(pDX, IDC_SOUTHERN, m_southern);
+}
+
+bool CPolarScopeDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    const int year = CurrentLocalYear();
+    ScopeSettings.year = year;
+    for (double& radius : starRadius)
+        radius = 0.0;
+    ScopeSettings.recomputing = 0;
+
+    m_southern = 0;
+    m_outerDiameter = 20.0;
+    m_focalLength = 150.0;
+    m_innerDiameter = 15.0;
+    m_year = year;
+    UpdateData(false);
+    return true;
+}
+
+void CPolarScopeDlg::OnOK()
+{
+    ComputeReticle();
+}
+
+// The whole file is read before anything changes, so a short or unreadable file leaves the
+// members, the fields and the caption as they were.
+void CPolarScopeDlg::OnOpenReticle()
+{
+    CFileDialog dialog(true, QString::fromUtf8(kFileExtension), QString::fromUtf8(kFileNameBox), 0,
+                       QString::fromUtf8(kFileFilter));
+    if (dialog.DoModal() != IDOK)
+        return;
+    const QString path = dialog.GetPathName();
+    QString reason;
+    const std::optional<ParameterSet> set = ReadParameterFile(path, &reason);
+    if (!set) {
+        ShowFileError(kReadFailed, path, reason);
+        return;
+    }
+    m_year = set->year;
+    m_focalLength = set->focalLength;
+    m_innerDiameter = set->innerDiameter;
+    m_outerDiameter = set->outerDiameter;
+    SetWindowText(CaptionWithFileName(path));
+    UpdateData(false);
+}
+
+// Saves what the fields show: a refused field ends the command before the save dialog, so
+// no file ever holds numbers other than those on screen. A failed write leaves the file that
+// was there untouched.
+void CPolarScopeDlg::OnSaveReticle()
+{
+    if (!UpdateData(true))
+        return;
+    CFileDialog dialog(false, QString::fromUtf8(kFileExtension), QString::fromUtf8(kFileNameBox),
+                       OFN_OVERWRITEPROMPT, QString::fromUtf8(kFileFilter));
+    if (dialog.DoModal() != IDOK)
+        return;
+    const QString path = dialog.GetPathName();
+    QString reason;
+    if (!WriteParameterFile(path, {m_year, m_focalLength, m_innerDiameter, m_outerDiameter}, &reason)) {
+        ShowFileError(kWriteFailed, path, reason);
+        return;
+    }
+    SetWindowText(CaptionWithFileName(path));
+}
+
+void CPolarScopeDlg::OnClearAll()
+{
+    m_year = 0.0;
+    m_focalLength = 0.0;
+    m_innerDiameter = 0.0;
+    m_outerDiameter = 0.0;
+    SetWindowText(QString::fromUtf8(kPolarScopeDialog.caption));
+    UpdateData(false);
+}

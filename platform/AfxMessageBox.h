@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include "MessageBox.h"
+
+// The framework's own boxes (refused fields, file errors): captioned with the application's
+// name, string AFX_IDS_APP_TITLE, owned by the window in front. Without an icon given they
+// show the exclamation mark.
+void AfxMessageBox(const QString& text, MessageIcon icon = MessageIcon::Warning);
+
+QString AfxGetAppName();

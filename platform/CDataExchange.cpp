@@ -1,0 +1,60 @@
+#include "CDataExchange.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "AfxMessageBox.h"
+#include "CDialog.h"
+#include "FieldNumber.h"
+
+namespace {
+
+constexpr const char* kParseRealPrompt = "Tapez un nombre.";
+
+}  // namespace
+
+CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
+    : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate)
+{
+}
+
+void CDataExchange::Fail(QWidget* control)
+{
+    m_failed = true;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+
+void DDX_Text(CDataExchange* pDX, int id, double& value)
+{
+    if (pDX->Failed())
+        return;
+    auto* edit = qobject_cast<QLineEdit*>(pDX->m_pDlgWnd->GetDlgItem(id));
+    if (edit == nullptr)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(QString::fromStdString(FormatFieldNumber(value)));
+        return;
+    }
+    const std::optional<double> number = ParseFieldNumber(edit->text().toStdString());
+    if (!number) {
+        AfxMessageBox(QString::fromUtf8(kParseRealPrompt));
+        pDX->Fail(edit);
+        return;
+    }
+    value = *number;
+}
+
+void DDX_Check(CDataExchange* pDX, int id, int& value)
+{
+    if (pDX->Failed())
+        return;
+    auto* box = qobject_cast<QCheckBox*>(pDX->m_pDlgWnd->GetDlgItem(id));
+    if (box == nullptr)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = box->isChecked() ? 1 : 0;
+    else
+        box->setChecked(value != 0);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+class CDialog;
+class QWidget;
+
+// One pass of a dialog's data exchange, in one direction. A refused field stops the pass:
+// the exchanges after it leave their members and controls as they were.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, bool saveAndValidate);
+
+    CDialog* const m_pDlgWnd;
+    const bool m_bSaveAndValidate;  // true: controls to members
+
+    // Ends the pass on control: it takes the focus and its whole text is selected.
+    void Fail(QWidget* control);
+    bool Failed() const { return m_failed; }
+
+private:
+    bool m_failed = false;
+};
+
+// An edit control and a double. Towards the control, up to 15 significant digits ("%.15g");
+// from it, a decimal number with blanks or tabs around it, or "Tapez un nombre." and the
+// pass stops.
+void DDX_Text(CDataExchange* pDX, int id, double& value);
+
+// A check box and an int: 1 checked, 0 clear.
+void DDX_Check(CDataExchange* pDX, int id, int& value);
