@@ -2,18 +2,14 @@
 
 #include "ResourceIds.h"
 
-// Which help page explains what. A command or window id that is not listed gets the contents.
+// Which help page explains what: commands, dialogs and the main window's parts by their ids.
+// An id that is not listed gets the contents.
 struct HelpTopic {
     unsigned id;
     const char* page;  // resource path, with an optional "#anchor"
 };
 
 inline constexpr const char kHelpContents[] = "qrc:/help/index.html";
-
-// Ids of the windows that have a page of their own (help mode's click on them).
-inline constexpr unsigned kHelpViewWindow = 0xE900;        // AFX_IDW_PANE_FIRST
-inline constexpr unsigned kHelpStepToolbars = 0xE802;      // the two step toolbars
-inline constexpr unsigned kHelpStatusBar = AFX_IDW_STATUS_BAR;
 
 inline constexpr HelpTopic kHelpTopics[] = {
     {ID_PARAMETERS, "qrc:/help/parametres.html"},
@@ -38,7 +34,9 @@ inline constexpr HelpTopic kHelpTopics[] = {
     {ID_OUTER_MINUS, "qrc:/help/barres.html#cercles"},
     {ID_OUTER_PLUS, "qrc:/help/barres.html#cercles"},
     {ID_HEMISPHERE, "qrc:/help/barres.html#hemisphere"},
-    {kHelpStepToolbars, "qrc:/help/barres.html"},
-    {kHelpViewWindow, "qrc:/help/index.html#fenetre"},
-    {kHelpStatusBar, "qrc:/help/index.html#etat"},
+    {AFX_IDW_TOOLBAR + 2, "qrc:/help/barres.html"},  // the step toolbars
+    {AFX_IDW_TOOLBAR + 3, "qrc:/help/barres.html"},
+    {AFX_IDW_TOOLBAR, "qrc:/help/index.html#fenetre"},
+    {AFX_IDW_PANE_FIRST, "qrc:/help/index.html#fenetre"},
+    {AFX_IDW_STATUS_BAR, "qrc:/help/index.html#etat"},
 };

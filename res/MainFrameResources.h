@@ -53,6 +53,10 @@ inline constexpr ToolbarTemplate kMinusToolbar = {
 inline constexpr ToolbarTemplate kPlusToolbar = {
     IDR_PLUS_TOOLBAR, 30, 20, kPlusToolbarButtons, std::size(kPlusToolbarButtons), ":/images/toolbar156.svg"};
 
+// Control ids of the two step toolbars (the main toolbar has AFX_IDW_TOOLBAR).
+inline constexpr unsigned kMinusToolbarBarId = AFX_IDW_TOOLBAR + 2;
+inline constexpr unsigned kPlusToolbarBarId = AFX_IDW_TOOLBAR + 3;
+
 // Status-bar panes, left to right: the message pane, then the three lock indicators.
 inline constexpr unsigned kIndicators[] = {
     ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
@@ -60,4 +64,24 @@ inline constexpr unsigned kIndicators[] = {
 
 // Pictures that are not toolbar strips.
 inline constexpr const char kIconPath[] = ":/images/quarnel1.svg";
+inline constexpr const char kIcon32Path[] = ":/images/quarnel1-32.png";
+inline constexpr const char kIcon16Path[] = ":/images/quarnel1-16.png";
 inline constexpr const char kSplashPath[] = ":/images/splash.svg";
+
+// What a frame window loads for its resource id: menu, accelerator table and icon.
+struct FrameResources {
+    unsigned id;
+    const MenuEntry* menu;
+    std::size_t menuEntryCount;
+    const Accelerator* accelerators;
+    std::size_t acceleratorCount;
+    const char* icons[3];  // the scalable picture, then the 32 x 32 and 16 x 16 ones
+};
+
+inline constexpr FrameResources kFrameResources[] = {
+    {IDR_MAINFRAME, kMainMenu, std::size(kMainMenu), kMainAccelerators, std::size(kMainAccelerators),
+     {kIconPath, kIcon32Path, kIcon16Path}},
+};
+
+// Every toolbar, found by its id.
+inline constexpr const ToolbarTemplate* kToolbars[] = {&kMainToolbar, &kMinusToolbar, &kPlusToolbar};

@@ -70,6 +70,7 @@ inline constexpr unsigned ID_INDICATOR_NUM = 59138;
 inline constexpr unsigned ID_INDICATOR_SCRL = 59139;
 inline constexpr unsigned AFX_IDW_TOOLBAR = 0xE800;
 inline constexpr unsigned AFX_IDW_STATUS_BAR = 0xE801;
+inline constexpr unsigned AFX_IDW_PANE_FIRST = 0xE900;  // the view inside a frame
 
 // The framework's own strings and messages.
 inline constexpr unsigned AFX_IDS_OPENFILE = 0xF000;

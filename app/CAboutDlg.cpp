@@ -1,0 +1,5 @@
+#include "CAboutDlg.h"
+
+#include "AboutDialog.h"
+
+CAboutDlg::CAboutDlg() : CDialog(kAboutDialog, nullptr) {}

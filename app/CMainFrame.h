@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CFrameWnd.h"
+#include "CRuntimeClass.h"
+
+class CStatusBar;
+class CToolBar;
+
+// The program's only top-level window: the reticle view, the main toolbar along the top, the
+// two step toolbars along the right edge, the status bar, the menu and the accelerators.
+// Opens maximised, with the splash screen over it.
+class CMainFrame : public CFrameWnd {
+public:
+    static const CRuntimeClass classCMainFrame;
+
+    CStatusBar* m_statusBar = nullptr;
+    CToolBar* m_mainToolBar = nullptr;
+    CToolBar* m_minusToolBar = nullptr;
+    CToolBar* m_plusToolBar = nullptr;
+
+protected:
+    int OnCreate(CCreateContext* context) override;
+    const MessageMap* GetMessageMap() const override;
+};

@@ -1,0 +1,21 @@
+#include "CCommandLineInfo.h"
+
+void CCommandLineInfo::ParseCommandLine(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        const bool dash = argument.startsWith(QLatin1Char('-'));
+        const QString name = argument.mid(1);
+        const bool embedding = name.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0;
+        const bool automation = name.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0;
+        const bool slashSwitch = argument.startsWith(QLatin1Char('/')) && (embedding || automation);
+        if (dash || slashSwitch) {
+            if (embedding || automation)
+                m_bShowSplash = false;
+            m_bRunEmbedded = m_bRunEmbedded || embedding;
+            m_bRunAutomated = m_bRunAutomated || automation;
+        } else if (m_strFileName.isEmpty()) {
+            m_strFileName = argument;
+            m_nShellCommand = FileOpen;
+        }
+    }
+}

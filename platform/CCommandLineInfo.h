@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line as the framework reads it. "-Embedding", "/Embedding", "-Automation" and
+// "/Automation" (any case) turn the splash screen off; other switches starting with "-" are
+// ignored; the first plain argument names a file opened as the document. An argument that
+// starts with "/" and is not one of those switches is a path, as it is on Linux.
+class CCommandLineInfo {
+public:
+    enum Shell { FileNew, FileOpen };
+
+    void ParseCommandLine(const QStringList& arguments);  // without the program's name
+
+    bool m_bShowSplash = true;
+    bool m_bRunEmbedded = false;
+    bool m_bRunAutomated = false;
+    Shell m_nShellCommand = FileNew;
+    QString m_strFileName;
+};

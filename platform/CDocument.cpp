@@ -1,0 +1,106 @@
+#include "CDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "AfxMessageBox.h"
+#include "CArchive.h"
+#include "CFileDialog.h"
+#include "CWinApp.h"
+#include "ResourceIds.h"
+#include "ResourceStrings.h"
+
+namespace {
+
+void ReportFileError(unsigned messageId, const QString& path, const QString& reason)
+{
+    AfxMessageBox(LoadResString(messageId).arg(QDir::toNativeSeparators(path), reason), MessageIcon::Error);
+}
+
+}  // namespace
+
+const CCmdTarget::MessageMap* CDocument::GetMessageMap() const
+{
+    static const MessageMapEntry kEntries[] = {
+        {ID_FILE_SAVE, Member(&CDocument::OnFileSave)},
+    };
+    static const MessageMap map = MakeMap(CCmdTarget::GetMessageMap(), kEntries);
+    return &map;
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+bool CDocument::OnNewDocument()
+{
+    m_pathName.clear();
+    SetTitle(LoadResString(AFX_IDS_UNTITLED));
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportFileError(AFX_IDP_FAILED_TO_OPEN_DOC, path, file.errorString());
+        return false;
+    }
+    CArchive archive(&file, CArchive::load);
+    Serialize(archive);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path)
+{
+    QSaveFile file(path);
+    // A path that is not a regular file (a device, a pipe) cannot be replaced safely.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, QStringLiteral("Ce n'est pas un fichier ordinaire."));
+        return false;
+    }
+    if (file.open(QIODevice::WriteOnly)) {
+        CArchive archive(&file, CArchive::store);
+        Serialize(archive);
+        if (file.commit())
+            return true;
+    }
+    ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, file.errorString());
+    return false;
+}
+
+void CDocument::SetTitle(const QString& title)
+{
+    m_title = title;
+    if (m_titleChanged)
+        m_titleChanged();
+}
+
+void CDocument::SetPathName(const QString& path, bool addToRecentFiles)
+{
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    SetTitle(QFileInfo(path).fileName());
+    if (addToRecentFiles && AfxGetApp() != nullptr)
+        AfxGetApp()->AddToRecentFileList(m_pathName);
+}
+
+void CDocument::OnFileSave()
+{
+    // A document that has a path is unmodified (nothing modifies one): its file already
+    // holds it, and writing it again would only replace a file this program never read.
+    if (m_pathName.isEmpty())
+        DoSave();
+}
+
+bool CDocument::DoSave()
+{
+    CFileDialog dialog(false, QString(), m_title, OFN_OVERWRITEPROMPT, LoadResString(AFX_IDS_ALLFILTER) + "|*||");
+    if (dialog.DoModal() != IDOK)
+        return false;
+    const QString path = dialog.GetPathName();
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}

@@ -1,0 +1,36 @@
+#include "CHelpWindow.h"
+
+#include "HelpTopics.h"
+#include "ResourceIds.h"
+#include "ResourceStrings.h"
+
+namespace {
+
+constexpr QSize kHelpWindowSize(640, 560);
+
+}  // namespace
+
+CHelpWindow::CHelpWindow(QWidget* owner) : QTextBrowser(owner)
+{
+    setWindowFlags(Qt::Window);
+    setWindowTitle(LoadResString(AFX_IDS_HELPTITLE));
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+    resize(kHelpWindowSize);
+}
+
+void CHelpWindow::ShowPage(const QUrl& url)
+{
+    setSource(url);
+    show();
+    raise();
+    activateWindow();
+}
+
+QUrl HelpPageFor(unsigned id)
+{
+    for (const HelpTopic& topic : kHelpTopics)
+        if (id != 0 && topic.id == id)
+            return QUrl(QString::fromLatin1(topic.page));
+    return QUrl(QString::fromLatin1(kHelpContents));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QUrl>
+
+// The help viewer: one small window that shows the program's help pages and follows their
+// links.
+class CHelpWindow : public QTextBrowser {
+public:
+    explicit CHelpWindow(QWidget* owner);
+
+    // Shows the page (and anchor) of url, brings the window to the front.
+    void ShowPage(const QUrl& url);
+};
+
+// The help page for a command, dialog or window id; the contents for 0 or an id without one.
+QUrl HelpPageFor(unsigned id);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QStatusBar>
+#include <QTimer>
+
+class CFrameWnd;
+class QLabel;
+
+// The status bar of a frame window: the message pane (an id of 0) shows the idle text, or a
+// command's prompt while its menu item is highlighted or the pointer rests on its button; the
+// indicator panes show their string-table text while their lock key is on.
+class CStatusBar : public QStatusBar {
+public:
+    CStatusBar();
+
+    bool Create(CFrameWnd* parent, unsigned style, unsigned id);
+
+    // The panes, left to right, by their ids. false when an id has no string-table text.
+    bool SetIndicators(const unsigned* ids, int count);
+
+    // The idle text of pane 0, or the shown text of an indicator pane.
+    void SetPaneText(int index, const QString& text);
+    QString GetPaneText(int index) const;
+
+    // What the message pane shows now: a prompt when there is one, else the idle text.
+    QString MessageText() const;
+
+    unsigned GetDlgCtrlID() const { return m_id; }
+
+    // Reads the lock keys and shows or blanks the indicators.
+    void UpdateIndicators();
+
+private:
+    unsigned m_id = 0;
+    QList<unsigned> m_ids;
+    QList<QLabel*> m_panes;
+    QTimer m_indicatorTimer;
+};

@@ -1,0 +1,107 @@
+#include "CToolBar.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "CFrameWnd.h"
+#include "MainFrameResources.h"
+
+namespace {
+
+// The strip's pictures are drawn at twice their size, so that they stay sharp on screens
+// that scale the interface.
+constexpr int kPictureScale = 2;
+
+const ToolbarTemplate* FindToolbar(unsigned id)
+{
+    for (const ToolbarTemplate* toolbar : kToolbars)
+        if (toolbar->id == id)
+            return toolbar;
+    return nullptr;
+}
+
+}  // namespace
+
+CToolBar::CToolBar()
+{
+    setMovable(false);
+    setFloatable(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+bool CToolBar::Create(CFrameWnd* parent, unsigned style, unsigned id)
+{
+    if (parent == nullptr)
+        return false;
+    m_frame = parent;
+    m_id = id;
+    setObjectName(QStringLiteral("toolbar%1").arg(id));
+    SetBarStyle(style);
+    Qt::ToolBarArea area = Qt::TopToolBarArea;
+    if ((style & CBRS_ALIGN_RIGHT) != 0)
+        area = Qt::RightToolBarArea;
+    else if ((style & CBRS_ALIGN_BOTTOM) != 0)
+        area = Qt::BottomToolBarArea;
+    setAllowedAreas(area);
+    parent->addToolBar(area, this);
+    setVisible((style & WS_VISIBLE) != 0);
+    return true;
+}
+
+bool CToolBar::LoadToolBar(unsigned id)
+{
+    const ToolbarTemplate* resource = FindToolbar(id);
+    if (resource == nullptr || m_frame == nullptr)
+        return false;
+    QSvgRenderer strip{QString::fromUtf8(resource->images)};
+    if (!strip.isValid())
+        return false;
+
+    const QSize button(resource->buttonWidth, resource->buttonHeight);
+    std::size_t pictures = 0;
+    for (std::size_t i = 0; i < resource->buttonCount; ++i)
+        pictures += resource->buttons[i] != 0 ? 1 : 0;
+    QImage image(button.width() * static_cast<int>(pictures) * kPictureScale,
+                 button.height() * kPictureScale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        strip.render(&painter);
+    }
+
+    clear();
+    setIconSize(button);
+    int picture = 0;
+    for (std::size_t i = 0; i < resource->buttonCount; ++i) {
+        const unsigned command = resource->buttons[i];
+        if (command == 0) {
+            addSeparator();
+            continue;
+        }
+        QPixmap pixmap = QPixmap::fromImage(image.copy(picture * button.width() * kPictureScale, 0,
+                                                       button.width() * kPictureScale,
+                                                       button.height() * kPictureScale));
+        pixmap.setDevicePixelRatio(kPictureScale);
+        ++picture;
+        QAction* action = m_frame->GetCommandAction(command);
+        if (action->icon().isNull())
+            action->setIcon(QIcon(pixmap));
+        addAction(action);
+    }
+    return true;
+}
+
+void CToolBar::SetBarStyle(unsigned style)
+{
+    m_barStyle = style;
+}
+
+QList<unsigned> CToolBar::ButtonIds() const
+{
+    QList<unsigned> ids;
+    for (const QAction* action : actions())
+        ids << (action->isSeparator() ? 0u : action->data().toUInt());
+    return ids;
+}

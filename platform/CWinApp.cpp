@@ -1,0 +1,197 @@
+#include "CWinApp.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "CCommandLineInfo.h"
+#include "CFileDialog.h"
+#include "CFrameWnd.h"
+#include "CHelpWindow.h"
+#include "CPrintInfo.h"
+#include "CSingleDocTemplate.h"
+#include "ResourceIds.h"
+#include "ResourceStrings.h"
+#include "SafeOwner.h"
+
+namespace {
+
+CWinApp* s_app = nullptr;
+
+
+// Hands every event of the program to the application's PreTranslateMessage.
+class MessageFilter : public QObject {
+public:
+    explicit MessageFilter(CWinApp& app) : QObject(qApp), m_app(app) {}
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return m_app.PreTranslateMessage(receiver, event);
+    }
+
+private:
+    CWinApp& m_app;
+};
+
+void LoadFrenchTranslations()
+{
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+}  // namespace
+
+CWinApp::CWinApp()
+{
+    s_app = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (s_app == this)
+        s_app = nullptr;
+}
+
+CWinApp* AfxGetApp()
+{
+    return s_app;
+}
+
+CFrameWnd* AfxGetMainWnd()
+{
+    return s_app != nullptr ? s_app->m_pMainWnd : nullptr;
+}
+
+const CCmdTarget::MessageMap* CWinApp::GetMessageMap() const
+{
+    static const MessageMapEntry kEntries[] = {
+        {ID_APP_EXIT, Member(&CWinApp::OnAppExit)},
+    };
+    static const MessageMap map = MakeMap(CCmdTarget::GetMessageMap(), kEntries);
+    return &map;
+}
+
+bool CWinApp::InitInstance()
+{
+    return true;
+}
+
+int CWinApp::ExitInstance()
+{
+    m_profile.previewPages = m_nNumPreviewPages;
+    if (m_maxRecentFiles > 0)
+        SaveProfileSettings(m_profile);
+    m_templates.clear();
+    m_pMainWnd = nullptr;
+    return 0;
+}
+
+bool CWinApp::PreTranslateMessage(QObject* receiver, QEvent* event)
+{
+    return m_pMainWnd != nullptr && m_pMainWnd->PreTranslateMessage(receiver, event);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
+{
+    info.ParseCommandLine(m_arguments);
+}
+
+bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    const QString path = info.m_nShellCommand == CCommandLineInfo::FileOpen ? info.m_strFileName : QString();
+    return OpenDocumentFile(path) != nullptr;
+}
+
+void CWinApp::LoadStdProfileSettings(int maxRecentFiles)
+{
+    m_maxRecentFiles = maxRecentFiles;
+    m_profile = LoadProfileSettings(maxRecentFiles);
+    m_nNumPreviewPages = m_profile.previewPages;
+}
+
+void CWinApp::AddToRecentFileList(const QString& path)
+{
+    if (m_maxRecentFiles <= 0)
+        return;
+    m_profile.recentFiles.removeAll(path);
+    m_profile.recentFiles.prepend(path);
+    while (m_profile.recentFiles.size() > m_maxRecentFiles)
+        m_profile.recentFiles.removeLast();
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate)
+{
+    m_templates.push_back(std::move(docTemplate));
+}
+
+CDocument* CWinApp::OpenDocumentFile(const QString& path)
+{
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(path);
+}
+
+void CWinApp::WinHelp(unsigned id)
+{
+    if (m_helpWindow == nullptr)
+        m_helpWindow = new CHelpWindow(m_pMainWnd);
+    m_helpWindow->ShowPage(HelpPageFor(id));
+}
+
+void CWinApp::OnFileNew()
+{
+    OpenDocumentFile(QString());
+}
+
+void CWinApp::OnFileOpen()
+{
+    CFileDialog dialog(true, QString(), QString(), OFN_FILEMUSTEXIST, LoadResString(AFX_IDS_ALLFILTER) + "|*||");
+    if (dialog.DoModal() == IDOK)
+        OpenDocumentFile(dialog.GetPathName());
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    // The print dialog chooses the printer and its settings; here it only keeps them for the
+    // jobs to come, so its button says OK rather than "Imprimer".
+    QPrintDialog dialog(&DefaultPrinter(), GetSafeOwner(m_pMainWnd));
+    dialog.setWindowTitle(LoadResString(AFX_IDS_PRINTSETUP));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    dialog.exec();
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->close();
+}
+
+void AfxWinInit(CWinApp& app, const QStringList& arguments)
+{
+    LoadFrenchTranslations();
+    qApp->installEventFilter(new MessageFilter(app));
+    app.SetCommandLine(arguments);
+}
+
+int AfxWinMain(CWinApp& app, int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    AfxWinInit(app, QApplication::arguments().mid(1));
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        return 1;
+    }
+    const int code = QApplication::exec();
+    const int exitCode = app.ExitInstance();
+    return code != 0 ? code : exitCode;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "CCmdTarget.h"
+#include "CHelpWindow.h"
+#include "ProfileSettings.h"
+
+class CCommandLineInfo;
+class CDocument;
+class CFrameWnd;
+class CSingleDocTemplate;
+class QEvent;
+class QObject;
+
+// The application object of the single-document framework. There is one; AfxGetApp gives it.
+// InitInstance starts the program, the message loop runs it, ExitInstance ends it.
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual bool InitInstance();
+    // Writes the settings file and releases the document, its frame and view; gives the exit code.
+    virtual int ExitInstance();
+
+    // Sees every event before it is delivered; true uses it up. The framework's own filter
+    // gives the main frame its look (help keys and help mode) and lets everything else through.
+    virtual bool PreTranslateMessage(QObject* receiver, QEvent* event);
+
+    // The arguments after the program's name, as AfxWinInit found them.
+    void SetCommandLine(const QStringList& arguments) { m_arguments = arguments; }
+    void ParseCommandLine(CCommandLineInfo& info) const;
+    // A new document, or the named file opened as the document; false when that failed.
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+
+    // The recent-file list (at most maxRecentFiles) and the preview page count.
+    void LoadStdProfileSettings(int maxRecentFiles);
+    void AddToRecentFileList(const QString& path);
+    QStringList GetRecentFiles() const { return m_profile.recentFiles; }
+    int m_nNumPreviewPages = 0;
+
+    void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
+    CDocument* OpenDocumentFile(const QString& path);
+
+    // The help page of a command, dialog or window id (0: the contents) in the help window.
+    void WinHelp(unsigned id);
+    CHelpWindow* GetHelpWindow() const { return m_helpWindow; }
+
+    // The framework's application commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+
+    CFrameWnd* m_pMainWnd = nullptr;
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    QStringList m_arguments;
+    int m_maxRecentFiles = 0;
+    ProfileSettings m_profile;
+    std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
+    QPointer<CHelpWindow> m_helpWindow;
+};
+
+CWinApp* AfxGetApp();
+CFrameWnd* AfxGetMainWnd();
+
+// Makes app ready to start on the running QApplication: Qt's French translations, the message
+// filter that hands every event to app's PreTranslateMessage, the command line. Once per
+// process.
+void AfxWinInit(CWinApp& app, const QStringList& arguments);
+
+// The whole life of the program: the QApplication, AfxWinInit, InitInstance, the message loop
+// and ExitInstance. Gives the process's exit code (1 when the start-up failed).
+int AfxWinMain(CWinApp& app, int argc, char** argv);

@@ -1,0 +1,101 @@
+#include "ProfileSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const char kRecentGroup[] = "Recent File List";
+const char kSettingsGroup[] = "Settings";
+const char kPreviewPagesKey[] = "PreviewPages";
+
+// Qt's own INI format writes "Recent%20File%20List": these plain sections and values
+// ("[Recent File List]", "File1=/home/...") are what the file has always held.
+bool ReadIni(QIODevice& device, QSettings::SettingsMap& map)
+{
+    QString group;
+    while (!device.atEnd()) {
+        const QString line = QString::fromUtf8(device.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, line.mid(eq + 1).trimmed());
+    }
+    return true;
+}
+
+bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    QString current;
+    bool first = true;
+    QByteArray text;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const qsizetype slash = it.key().lastIndexOf(QLatin1Char('/'));
+        const QString group = slash < 0 ? QString() : it.key().left(slash);
+        if (first || group != current) {
+            if (!first)
+                text += '\n';
+            text += '[' + group.toUtf8() + "]\n";
+            current = group;
+            first = false;
+        }
+        // Values are single lines: a line break would start a new entry when read back.
+        QString value = it.value().toString();
+        value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += it.key().mid(slash + 1).toUtf8() + '=' + value.toUtf8() + '\n';
+    }
+    return device.write(text) == text.size();
+}
+
+QSettings::Format IniFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), ReadIni, WriteIni);
+    return format;
+}
+
+}  // namespace
+
+QString ProfilePath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
+    return QDir(folder).filePath(name);
+}
+
+ProfileSettings LoadProfileSettings(int maxRecentFiles)
+{
+    QSettings file(ProfilePath(), IniFormat());
+    ProfileSettings settings;
+    file.beginGroup(QLatin1String(kRecentGroup));
+    for (int i = 1; i <= maxRecentFiles; ++i) {
+        const QString path = file.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!path.isEmpty())
+            settings.recentFiles << path;
+    }
+    file.endGroup();
+    settings.previewPages = file.value(QStringLiteral("%1/%2").arg(kSettingsGroup, kPreviewPagesKey), 0).toInt();
+    return settings;
+}
+
+bool SaveProfileSettings(const ProfileSettings& settings)
+{
+    QDir().mkpath(QFileInfo(ProfilePath()).absolutePath());
+    QSettings file(ProfilePath(), IniFormat());
+    file.remove(QLatin1String(kRecentGroup));
+    for (int i = 0; i < settings.recentFiles.size(); ++i)
+        file.setValue(QStringLiteral("%1/File%2").arg(kRecentGroup).arg(i + 1), settings.recentFiles[i]);
+    if (settings.previewPages != 0)
+        file.setValue(QStringLiteral("%1/%2").arg(kSettingsGroup, kPreviewPagesKey), settings.previewPages);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}

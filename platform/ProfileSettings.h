@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The framework's settings file: an INI file named after the executable (its name with
+// ".ini") in the user's configuration folder, with the recent-file list (section
+// "Recent File List", "File1"...) and the print preview's page count (section "Settings",
+// "PreviewPages"). Written through QSettings, which replaces the file atomically.
+struct ProfileSettings {
+    QStringList recentFiles;  // most recent first
+    int previewPages = 0;
+};
+
+QString ProfilePath();
+
+// Missing file or entries read as empty; at most maxRecentFiles files are kept.
+ProfileSettings LoadProfileSettings(int maxRecentFiles);
+
+// The recent-file list replaces the section; the page count is written only when not zero.
+// false when the file could not be written.
+bool SaveProfileSettings(const ProfileSettings& settings);
