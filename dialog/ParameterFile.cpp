@@ -119,8 +119,15 @@ bool WriteParameterFile(const QString& path, const ParameterSet& set, QString* r
         *reason = CreateFailureReason(target, file);
         return false;
     }
+    // The bytes are flushed to the temporary file and checked before it replaces the target:
+    // a short write (a full disk) only shows at the flush, and commit() would still rename
+    // the short file over the old one.
     if (file.write(reinterpret_cast<const char*>(bytes.data()), kParameterFileSize) != kParameterFileSize
-        || !file.commit()) {
+        || !file.flush() || file.error() != QFileDevice::NoError) {
+        *reason = QStringLiteral("écriture impossible (%1)").arg(file.errorString());
+        return false;  // the temporary file goes with `file`
+    }
+    if (!file.commit()) {
         *reason = QStringLiteral("écriture impossible (%1)").arg(file.errorString());
         return false;
     }
