@@ -1,0 +1,240 @@
+// quarnel1 --export: the real executable writes PDF, SVG and PNG at 1:1, measured after
+// rasterising; usage errors, refused parameters and failed writes leave no file behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include "view_support.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QString out;
+    QStringList errorLines;
+};
+
+Outcome Quarnel(const QStringList& args, const QString& shellPrefix = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // No display at all, and a platform that would need one: the export must not use it.
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(env);
+    if (shellPrefix.isEmpty()) {
+        process.start(QStringLiteral(QUARNEL1_PATH), args);
+    } else {
+        QString command = shellPrefix + QStringLiteral(" exec '") + QStringLiteral(QUARNEL1_PATH) + '\'';
+        for (const QString& arg : args)
+            command += QStringLiteral(" '") + arg + '\'';
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    }
+    process.waitForFinished(60000);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), err.split('\n', Qt::SkipEmptyParts)};
+}
+
+const QStringList kReticle = {QStringLiteral("--year"), QStringLiteral("2000"), QStringLiteral("--focal"),
+                              QStringLiteral("150"),    QStringLiteral("--inner"), QStringLiteral("20"),
+                              QStringLiteral("--outer"), QStringLiteral("35")};
+
+class ExportCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view_support::Application();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QStringList Entries() const { return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+
+    // The 34 mm outer ring (35 loses half a millimetre of radius), the 20 mm inner ring and the
+    // centre at (30 mm, 30 mm) from the top-left corner, all within 0.05 mm.
+    static void ExpectTrueSize(const QImage& image, double dpi)
+    {
+        ASSERT_FALSE(image.isNull());
+        const auto m = view_support::MeasureRings(image, dpi);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_NEAR(m->outerWidth, 34.0, 0.05);
+        EXPECT_NEAR(m->outerHeight, 34.0, 0.05);
+        EXPECT_NEAR(m->innerHeight, 20.0, 0.05);
+        EXPECT_NEAR(m->centreX, 30.0, 0.05);
+        EXPECT_NEAR(m->centreY, 30.0, 0.05);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ExportCli, PdfIsAnA4PageAtTrueSize)
+{
+    const QString pdf = Path(QStringLiteral("reticle.pdf"));
+    const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), pdf} + kReticle);
+    ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+    EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
+    const QSizeF page = view_support::PdfPageSizeMm(pdf);
+    EXPECT_NEAR(page.width(), 210.0, 0.1);
+    EXPECT_NEAR(page.height(), 297.0, 0.1);
+    ExpectTrueSize(view_support::RasterisePdf(pdf, 1200, 60, Path(QStringLiteral("raster"))), 1200);
+}
+
+TEST_F(ExportCli, SvgIsSixtyMillimetresSquareAtTrueSize)
+{
+    const QString svg = Path(QStringLiteral("reticle.svg"));
+    const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), svg} + kReticle);
+    ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("width=\"60mm\"")) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains("height=\"60mm\""));
+
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    const double dpi = 1200;
+    const int side = int(std::lround(60 / 25.4 * dpi));
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, 60 / 25.4 * dpi, 60 / 25.4 * dpi));
+    }
+    ExpectTrueSize(image, dpi);
+}
+
+struct PngCase {
+    QStringList dpiArgs;
+    int dpi;
+};
+
+TEST_F(ExportCli, PngKeepsItsResolutionAndTrueSize)
+{
+    const PngCase cases[] = {{{}, 1200}, {{QStringLiteral("--dpi"), QStringLiteral("600")}, 600}};
+    for (const PngCase& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const QString png = Path(QStringLiteral("reticle-%1.png").arg(c.dpi));
+        const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), png} + kReticle + c.dpiArgs);
+        ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+        const QImage image(png);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), int(std::lround(60 / 25.4 * c.dpi)));
+        EXPECT_EQ(image.height(), image.width());
+        EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, c.dpi, 0.01);
+        EXPECT_NEAR(image.dotsPerMeterY() * 0.0254, c.dpi, 0.01);
+        EXPECT_EQ(qGray(image.pixel(1, 1)), 255);
+        ExpectTrueSize(image, image.dotsPerMeterX() * 0.0254);
+    }
+}
+
+// The extension names the format, in either case; anything else is a usage error, found before
+// any computation and with no file written.
+TEST_F(ExportCli, ExtensionChoosesTheFormatOrIsAUsageError)
+{
+    const struct {
+        const char* name;
+        int exitCode;
+        const char* magic;
+    } cases[] = {
+        {"upper.PDF", 0, "%PDF"}, {"mixed.Svg", 0, "<?xml"}, {"image.png", 0, "\x89PNG"},
+        {"notes.txt", 2, nullptr}, {"noextension", 2, nullptr}, {"reticle.pdf.bak", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(QString::fromUtf8(c.name));
+        const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), path, QStringLiteral("--year"), QStringLiteral("3000")}
+                                + QStringList{QStringLiteral("--dpi"), QStringLiteral("100")});
+        if (c.exitCode == 2) {
+            EXPECT_EQ(run.exitCode, 2);
+            ASSERT_EQ(run.errorLines.size(), 1);
+            EXPECT_TRUE(run.errorLines[0].contains(path));
+            EXPECT_FALSE(QFileInfo::exists(path));
+            continue;
+        }
+        // The year is refused: exit 1, the message, and still no file.
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errorLines, QStringList{QStringLiteral("Réticule: L'année doit être comprise entre 1900 et 2050 !")});
+        EXPECT_FALSE(QFileInfo::exists(path));
+        const Outcome good = Quarnel(QStringList{QStringLiteral("--export"), path, QStringLiteral("--dpi"), QStringLiteral("100")});
+        EXPECT_EQ(good.exitCode, 0);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(8).startsWith(c.magic));
+    }
+}
+
+TEST_F(ExportCli, StarsAndExportTogether)
+{
+    const QString pdf = Path(QStringLiteral("both.pdf"));
+    const Outcome run = Quarnel(QStringList{QStringLiteral("--stars"), QStringLiteral("--export"), pdf} + kReticle);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("{\"year\":2000,")));
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+}
+
+// A write that fails prints one line naming the file, exits 3, leaves no partial or temporary
+// file, and leaves a file that was there as it was.
+TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
+{
+    const QByteArray old = "the previous reticle";
+    const QString kept = Path(QStringLiteral("kept.pdf"));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.pdf")));
+
+    const struct {
+        const char* what;
+        QString path;
+        QString shellPrefix;
+    } cases[] = {
+        {"missing folder", Path(QStringLiteral("no/such/folder/out.pdf")), {}},
+        {"a folder in the way", Path(QStringLiteral("folder.pdf")), {}},
+        // A file-size limit of 1 KiB makes the write fail as a full disk does.
+        {"no room", kept, QStringLiteral("trap '' XFSZ; ulimit -f 2;")},
+        {"no room for a PNG", Path(QStringLiteral("kept.png")), QStringLiteral("trap '' XFSZ; ulimit -f 2;")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), c.path}, c.shellPrefix);
+        EXPECT_EQ(run.exitCode, 3);
+        ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errorLines[0].startsWith(QStringLiteral("quarnel1: ") + c.path + QStringLiteral(" : ")))
+            << run.errorLines[0].toStdString();
+        EXPECT_EQ(Entries(), (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("kept.pdf")}));
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+    }
+}
+
+// A device in the file's place is written in place, never replaced: renaming a finished file
+// over it would destroy the device node. This one is a private copy of /dev/full.
+TEST_F(ExportCli, DeviceIsNeverReplaced)
+{
+    const QString device = Path(QStringLiteral("full.pdf"));
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), device});
+    EXPECT_EQ(run.exitCode, 3);
+    ASSERT_EQ(run.errorLines.size(), 1);
+    EXPECT_TRUE(run.errorLines[0].contains(QStringLiteral("écriture impossible"))) << run.errorLines[0].toStdString();
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(device).constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("full.pdf")});
+}
+
+}  // namespace
