@@ -21,21 +21,20 @@
 #include "MessageBox.h"
 
 // The application of the test executable, with Qt's French texts as the program loads them.
+// It is never destroyed: at exit, Qt's own globals may already be gone.
 inline QApplication& TestApp()
 {
     static int argc = 1;
     static char name[] = "quarnel_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    static QTranslator translator;
-    static const bool loaded = [] {
-        const bool ok = translator.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        if (ok)
-            QCoreApplication::installTranslator(&translator);
-        return ok;
+    static QApplication* const app = [] {
+        auto* application = new QApplication(argc, argv);
+        auto* translator = new QTranslator(application);
+        if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+        return application;
     }();
-    (void)loaded;
-    return app;
+    return *app;
 }
 
 struct RecordedBox {
