@@ -1,0 +1,285 @@
+// The program's start-up and its document, end to end on the real application object, main
+// frame and view: command line, splash screen, caption, new / open / save, and the end that
+// writes the settings file.
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
+
+#include "CDocument.h"
+#include "CHelpWindow.h"
+#include "ProfileSettings.h"
+#include "ResourceIds.h"
+#include "ScopeSettings.h"
+#include "shell_test_support.h"
+
+using namespace shell_test;
+
+namespace {
+
+class StartupTest : public ShellTest {};
+
+// Types path in the name box of a file dialog, as a user would, and presses its button.
+void TypeFileName(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+// Chooses path in the framework's file dialog and accepts it; gives the dialog's title.
+void ChooseFile(QWidget* modal, const QString& path, QString* title)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    *title = dialog->windowTitle();
+    TypeFileName(dialog, path);
+}
+
+TEST_F(StartupTest, WithoutArgumentsOneReticleDocumentTheCaptionAndTheSplash)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetActiveDocument(), nullptr);
+    EXPECT_EQ(frame->GetActiveDocument()->GetTitle(), QStringLiteral("Réticule"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Réticule - Version 2 - Echelle 1:1"));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(frame->GetActiveViewWidget(), frame->centralWidget());
+    EXPECT_EQ(frame->GetActiveViewWidget()->objectName(), QStringLiteral("CQuarnel1View"));
+
+    ASSERT_NE(CSplashWnd::s_instance, nullptr);
+    EXPECT_TRUE(CSplashWnd::s_instance->isVisible());
+    EXPECT_EQ(CSplashWnd::s_instance->size(), QSize(520, 317));
+    // Centred over the frame.
+    const QPoint offset = CSplashWnd::s_instance->frameGeometry().center() - frame->frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 2);
+    EXPECT_LE(std::abs(offset.y()), 2);
+}
+
+TEST_F(StartupTest, SplashClosesByItselfAfterTwoSecondsAndNotBefore)
+{
+    ASSERT_TRUE(Start());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_NE(CSplashWnd::s_instance, nullptr);
+    // Moving the mouse and releasing a key leave it up.
+    QTest::mouseMove(Frame()->GetActiveViewWidget(), QPoint(50, 50));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(Frame()->GetActiveViewWidget(), &release);
+    ASSERT_TRUE(WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 4000));
+    EXPECT_GE(clock.elapsed(), CSplashWnd::kDisplayMs - 100);
+}
+
+TEST_F(StartupTest, KeyPressClosesTheSplashAndStillActs)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(CSplashWnd::s_instance, nullptr);
+    QTest::keyClick(Frame(), Qt::Key_F1);
+    EXPECT_TRUE(WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 500));
+    // F1 still opened the help.
+    ASSERT_NE(theApp.GetHelpWindow(), nullptr);
+    EXPECT_TRUE(theApp.GetHelpWindow()->isVisible());
+    EXPECT_EQ(theApp.GetHelpWindow()->source().path(), QStringLiteral("/help/index.html"));
+}
+
+TEST_F(StartupTest, ClickOnAToolbarButtonClosesTheSplashAndRunsTheCommand)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(CSplashWnd::s_instance, nullptr);
+    QToolButton* help = Button(ID_HELP_FINDER);
+    ASSERT_NE(help, nullptr);
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 500));
+    ASSERT_NE(theApp.GetHelpWindow(), nullptr);
+    EXPECT_TRUE(theApp.GetHelpWindow()->isVisible());
+}
+
+TEST_F(StartupTest, SecondOpenWhileTheSplashIsUpDoesNothing)
+{
+    ASSERT_TRUE(Start());
+    CSplashWnd* first = CSplashWnd::s_instance;
+    ASSERT_NE(first, nullptr);
+    CSplashWnd::Open(Frame());
+    EXPECT_EQ(CSplashWnd::s_instance, first);
+    int splashes = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        splashes += dynamic_cast<CSplashWnd*>(widget) != nullptr ? 1 : 0;
+    EXPECT_EQ(splashes, 1);
+}
+
+TEST_F(StartupTest, SwitchesThatTurnTheSplashOff)
+{
+    for (const char* argument : {"-Embedding", "/Embedding", "-Automation", "/automation"}) {
+        SCOPED_TRACE(argument);
+        ASSERT_TRUE(Start({QString::fromLatin1(argument)}));
+        EXPECT_EQ(CSplashWnd::s_instance, nullptr);
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Réticule - Version 2 - Echelle 1:1"));
+        TearDown();
+    }
+}
+
+TEST_F(StartupTest, FileArgumentBecomesTheDocumentAndARecentFile)
+{
+    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("polaris.qnl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(32, '\x01'));
+    file.close();
+    const ScopeSettingsRecord before = ScopeSettings;
+
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("polaris.qnl - Version 2 - Echelle 1:1"));
+    EXPECT_EQ(Frame()->GetActiveDocument()->GetPathName(), path);
+    EXPECT_EQ(theApp.GetRecentFiles(), QStringList{path});
+    // Nothing was read from it.
+    EXPECT_EQ(ScopeSettings.year, before.year);
+    EXPECT_EQ(ScopeSettings.focalLength, before.focalLength);
+}
+
+TEST_F(StartupTest, AbsolutePathIsAFileNotASwitch)
+{
+    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("Embedding"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Frame()->GetActiveDocument()->GetTitle(), QStringLiteral("Embedding"));
+    EXPECT_NE(CSplashWnd::s_instance, nullptr);
+}
+
+TEST_F(StartupTest, FileThatCannotBeOpenedEndsTheStartAfterTheMessage)
+{
+    MessageRecorder boxes;
+    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("absent.qnl"));
+    EXPECT_FALSE(Start({path}));
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'ouvrir le document « %1 ».").arg(path)))
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral(" "));
+    EXPECT_TRUE(WaitFor([] { return QApplication::topLevelWidgets().isEmpty() || CSplashWnd::s_instance == nullptr; }));
+}
+
+TEST_F(StartupTest, CtrlNKeepsTheTitleAndTheParameters)
+{
+    ASSERT_TRUE(Start());
+    ScopeSettings.year = 2031;
+    ScopeSettings.focalLength = 160;
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Réticule - Version 2 - Echelle 1:1"));
+    EXPECT_EQ(ScopeSettings.year, 2031);
+    EXPECT_EQ(ScopeSettings.focalLength, 160);
+    ScopeSettings = ScopeSettingsRecord{};
+}
+
+TEST_F(StartupTest, CtrlOShowsTheFileNameAndReadsNothing)
+{
+    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("any file.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a reticle");
+    file.close();
+    ASSERT_TRUE(Start());
+    const ScopeSettingsRecord before = ScopeSettings;
+
+    QString title;
+    OnNextModal([&](QWidget* modal) { ChooseFile(modal, path, &title); });
+    QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(title, QStringLiteral("Ouvrir"));
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("any file.txt - Version 2 - Echelle 1:1"));
+    EXPECT_EQ(ScopeSettings.year, before.year);
+    EXPECT_EQ(theApp.GetRecentFiles(), QStringList{path});
+
+    // Ctrl+S on the opened document leaves the file as it was.
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a reticle"));
+}
+
+TEST_F(StartupTest, CtrlSOnANewDocumentAsksForANameAndWritesAnEmptyFile)
+{
+    ASSERT_TRUE(Start());
+    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("vide"));
+    QString title;
+    OnNextModal([&](QWidget* modal) { ChooseFile(modal, path, &title); });
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(title, QStringLiteral("Enregistrer sous"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("vide - Version 2 - Echelle 1:1"));
+    EXPECT_EQ(theApp.GetRecentFiles(), QStringList{path});
+}
+
+TEST_F(StartupTest, CtrlSThatCannotWriteReportsItAndKeepsTheDocument)
+{
+    ASSERT_TRUE(Start());
+    MessageRecorder boxes;
+    const QString path = QStringLiteral("/proc/quarnel-vide");
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // A folder where no file can be made.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        TypeFileName(dialog, path);
+    });
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le document")));
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Réticule - Version 2 - Echelle 1:1"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(StartupTest, QuitterEndsTheProgramAndWritesTheSettingsFile)
+{
+    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("a.qnl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(Start({path}));
+
+    QPointer<CMainFrame> frame = Frame();
+    QAction* quit = frame->FindCommandAction(ID_APP_EXIT);
+    ASSERT_NE(quit, nullptr);
+    quit->trigger();
+    EXPECT_TRUE(WaitFor([&] { return frame.isNull(); }));
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+
+    const QString ini = QDir(ConfigPath()).filePath(QStringLiteral("app_startup_test.ini"));
+    EXPECT_EQ(ProfilePath(), ini);
+    QFile settings(ini);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << ini.toStdString();
+    EXPECT_EQ(QString::fromUtf8(settings.readAll()), QStringLiteral("[Recent File List]\nFile1=%1\n").arg(path));
+}
+
+TEST_F(StartupTest, RecentFilesOfAnEarlierRunAreKeptAndTheNewestComesFirst)
+{
+    QDir().mkpath(ConfigPath());
+    QFile settings(QDir(ConfigPath()).filePath(QStringLiteral("app_startup_test.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Recent File List]\nFile1=/a\nFile2=/b\nFile3=/c\nFile4=/d\n[Settings]\nPreviewPages=2\n");
+    settings.close();
+
+    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("e.qnl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(theApp.m_nNumPreviewPages, 2);
+    EXPECT_EQ(theApp.GetRecentFiles(), (QStringList{path, "/a", "/b", "/c"}));
+    Frame()->close();
+    theApp.ExitInstance();
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(settings.readAll()),
+              QStringLiteral("[Recent File List]\nFile1=%1\nFile2=/a\nFile3=/b\nFile4=/c\n\n[Settings]\nPreviewPages=2\n").arg(path));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#pragma once
+
+// What the shell tests share: one QApplication made ready the way the program makes it
+// ready (AfxWinInit), the real application object started and stopped around each test with
+// its settings file in a folder of its own, a recorder for message boxes, and a helper that
+// acts on the next modal window.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "CMainFrame.h"
+#include "CQuarnel1App.h"
+#include "CSplashWnd.h"
+#include "CStatusBar.h"
+#include "CToolBar.h"
+#include "MessageBox.h"
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace shell_test {
+
+inline QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "quarnel_shell_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    static const bool ready = [] {
+        AfxWinInit(theApp, {});
+        return true;
+    }();
+    (void)ready;
+    return application;
+}
+
+// Processes events for ms milliseconds, or until done() holds.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+struct RecordedBox {
+    QString text;
+    QString caption;
+};
+
+// Records every message box instead of showing it, while it lives.
+class MessageRecorder {
+public:
+    MessageRecorder()
+        : m_previous(SetMessagePresenter([this](QWidget*, const QString& text, const QString& caption, MessageIcon) {
+              boxes.push_back({text, caption});
+          }))
+    {
+    }
+    ~MessageRecorder() { SetMessagePresenter(m_previous); }
+
+    std::vector<RecordedBox> boxes;
+
+private:
+    MessagePresenter m_previous;
+};
+
+// Runs action on the next modal window once it is shown (the action must close it). When
+// none comes within a few seconds the test fails.
+inline void OnNextModal(std::function<void(QWidget*)> action)
+{
+    auto* poll = new QTimer;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, started, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+            return;
+        }
+        if (started->elapsed() > 8000) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "no modal window to act on";
+        }
+    });
+    poll->start(20);
+}
+
+// The real program, started by InitInstance with a command line, and ended the way
+// "Quitter" ends it (or torn down if the test left it running).
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application();
+        ASSERT_TRUE(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+    void TearDown() override
+    {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        if (CMainFrame* frame = Frame())
+            frame->close();
+        theApp.ExitInstance();
+        WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 500);
+        delete CSplashWnd::s_instance;
+    }
+
+    bool Start(const QStringList& arguments = {})
+    {
+        theApp.SetCommandLine(arguments);
+        const bool started = theApp.InitInstance();
+        QCoreApplication::processEvents();
+        return started;
+    }
+
+    static CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+    QString ConfigPath() const { return m_config.path(); }
+
+    // The button of command id on a toolbar of the frame.
+    static QToolButton* Button(unsigned id)
+    {
+        for (QToolBar* bar : Frame()->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (!action->isSeparator() && action->data().toUInt() == id)
+                    return qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir m_tempDir;
+
+private:
+    QTemporaryDir m_config;
+};
+
+}  // namespace shell_test
