@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kIconPixels = 32;  // an icon control shows its picture at this size, whatever its rectangle
+constexpr int kNarrowestStretch = 80;  // how far a label's face may be condensed to fit its rectangle
 
 // round(a * b / c) for the non-negative values of dialog geometry.
 int MulDiv(int a, int b, int c)
@@ -74,6 +75,21 @@ void CentreOver(QWidget& window, const QWidget* owner)
     const int y = over.y() + (over.height() - frame.height()) / 2;
     window.move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
                 std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+}
+
+// The stand-in face is wider than "MS Sans Serif" for the same average letter: a one-line
+// label that would not fit its rectangle is drawn just condensed enough to fit, rather than
+// losing its end.
+void FitOneLineLabel(QLabel* label)
+{
+    if (label->height() >= 2 * label->fontMetrics().lineSpacing())
+        return;  // room to wrap
+    QFont font = label->font();
+    for (int stretch = 98; stretch >= kNarrowestStretch
+                           && QFontMetrics(font).horizontalAdvance(label->text()) > label->width();
+         stretch -= 2)
+        font.setStretch(stretch);
+    label->setFont(font);
 }
 
 }  // namespace
@@ -194,6 +210,8 @@ void CDialog::CreateControls(QWidget* client)
         widget->setGeometry(MapDialogRect(units, c.x, c.y, c.width, c.height));
         if (c.kind == ControlKind::Icon)
             widget->resize(kIconPixels, kIconPixels);
+        if (c.kind == ControlKind::StaticText)
+            FitOneLineLabel(static_cast<QLabel*>(widget));
 
         const bool takesFocus = c.kind != ControlKind::StaticText && c.kind != ControlKind::Icon;
         if (takesFocus && (c.styles & kStyleTabStop) != 0) {

@@ -118,6 +118,12 @@ TEST_F(ParametersDialog, WindowFollowsTemplate130)
                 EXPECT_EQ(qobject_cast<QPushButton*>(widget)->text(), text);
                 EXPECT_EQ(qobject_cast<QPushButton*>(widget)->isDefault(), c.kind == ControlKind::DefPushButton);
                 break;
+            case ControlKind::StaticText: {
+                auto* label = qobject_cast<QLabel*>(widget);
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->width()) << "the label shows whole";
+                EXPECT_EQ(label->font().pointSize(), 8);
+                break;
+            }
             default:
                 break;
             }
