@@ -11,6 +11,14 @@ namespace {
 
 constexpr const char* kParseRealPrompt = "Tapez un nombre.";
 
+// The control of id that the pass still has to exchange: none once a field was refused, or
+// when the dialog has no such control.
+template <class Control>
+Control* PendingControl(CDataExchange* pDX, int id)
+{
+    return pDX->Failed() ? nullptr : qobject_cast<Control*>(pDX->m_pDlgWnd->GetDlgItem(id));
+}
+
 }  // namespace
 
 CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
@@ -28,9 +36,7 @@ void CDataExchange::Fail(QWidget* control)
 
 void DDX_Text(CDataExchange* pDX, int id, double& value)
 {
-    if (pDX->Failed())
-        return;
-    auto* edit = qobject_cast<QLineEdit*>(pDX->m_pDlgWnd->GetDlgItem(id));
+    auto* edit = PendingControl<QLineEdit>(pDX, id);
     if (edit == nullptr)
         return;
     if (!pDX->m_bSaveAndValidate) {
@@ -48,9 +54,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value)
 
 void DDX_Check(CDataExchange* pDX, int id, int& value)
 {
-    if (pDX->Failed())
-        return;
-    auto* box = qobject_cast<QCheckBox*>(pDX->m_pDlgWnd->GetDlgItem(id));
+    auto* box = PendingControl<QCheckBox>(pDX, id);
     if (box == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)

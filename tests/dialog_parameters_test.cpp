@@ -13,19 +13,9 @@
 #include "PolarScopeDialog.h"
 #include "ReticleMessages.h"
 #include "ScopeSettings.h"
-#include "dialog_test_support.h"
+#include "polar_scope_test_support.h"
 
 namespace {
-
-QLineEdit* Field(const CPolarScopeDlg& dlg, int id)
-{
-    return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id));
-}
-
-QCheckBox* SouthBox(const CPolarScopeDlg& dlg)
-{
-    return qobject_cast<QCheckBox*>(dlg.GetDlgItem(IDC_SOUTHERN));
-}
 
 void Click(const CPolarScopeDlg& dlg, int id)
 {
@@ -160,10 +150,7 @@ TEST_F(ParametersDialog, EveryOpeningStartsFromTheDefaults)
             EXPECT_EQ(Field(dlg, IDC_OUTER_DIAMETER)->text(), "20");
             EXPECT_FALSE(SouthBox(dlg)->isChecked());
             // Confirm other values, so that the next opening could only show them by mistake.
-            TypeInto(Field(dlg, IDC_YEAR), "2000");
-            TypeInto(Field(dlg, IDC_FOCAL_LENGTH), "200");
-            TypeInto(Field(dlg, IDC_INNER_DIAMETER), "30");
-            TypeInto(Field(dlg, IDC_OUTER_DIAMETER), "35");
+            TypeFields(dlg, {"2000", "200", "30", "35"});
             Click(dlg, IDC_SOUTHERN);
             Click(dlg, IDOK);
         });
@@ -198,10 +185,7 @@ TEST_F(ParametersDialog, TypedValuesAndEnterConfirm)
     CPolarScopeDlg dlg;
     ModalScript script;
     script.Then([&](QDialog*) {
-        TypeInto(Field(dlg, IDC_YEAR), "2002");
-        TypeInto(Field(dlg, IDC_INNER_DIAMETER), "18");
-        TypeInto(Field(dlg, IDC_FOCAL_LENGTH), "180.75");
-        TypeInto(Field(dlg, IDC_OUTER_DIAMETER), "25");
+        TypeFields(dlg, {"2002", "180.75", "18", "25"});
         QTest::keyClick(Field(dlg, IDC_OUTER_DIAMETER), Qt::Key_Return);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -286,10 +270,7 @@ TEST_F(ParametersDialog, ExchangeStopsAtTheRefusedField)
     CPolarScopeDlg dlg;
     ModalScript script;
     script.Then([&](QDialog* window) {
-        TypeInto(Field(dlg, IDC_YEAR), "2010");
-        TypeInto(Field(dlg, IDC_OUTER_DIAMETER), "30");
-        TypeInto(Field(dlg, IDC_FOCAL_LENGTH), "x");
-        TypeInto(Field(dlg, IDC_INNER_DIAMETER), "12");
+        TypeFields(dlg, {"2010", "x", "12", "30"});
         Click(dlg, IDC_SOUTHERN);
         Click(dlg, IDOK);
         EXPECT_TRUE(window->isVisible());
@@ -329,10 +310,7 @@ TEST_F(ParametersDialog, ChecksSpeakThroughTheDialog)
         ModalScript script;
         script.Then([&](QDialog* window) {
             shown = window;
-            TypeInto(Field(dlg, IDC_YEAR), c.year);
-            TypeInto(Field(dlg, IDC_FOCAL_LENGTH), c.focal);
-            TypeInto(Field(dlg, IDC_INNER_DIAMETER), c.inner);
-            TypeInto(Field(dlg, IDC_OUTER_DIAMETER), c.outer);
+            TypeFields(dlg, {c.year, c.focal, c.inner, c.outer});
             Click(dlg, IDOK);
             if (!c.closes) {
                 EXPECT_TRUE(window->isVisible());

@@ -2,7 +2,6 @@
 // through Qt's own file dialog, with real files on disk.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,35 +13,12 @@
 #include "ResourceIds.h"
 #include "ReticleMessages.h"
 #include "ScopeSettings.h"
-#include "dialog_test_support.h"
 #include "file_test_support.h"
+#include "polar_scope_test_support.h"
 
 namespace {
 
 const QString kCaption = QString::fromUtf8("  Réticule de viseur polaire");
-
-QLineEdit* Field(const CPolarScopeDlg& dlg, int id)
-{
-    return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id));
-}
-
-QCheckBox* SouthBox(const CPolarScopeDlg& dlg)
-{
-    return qobject_cast<QCheckBox*>(dlg.GetDlgItem(IDC_SOUTHERN));
-}
-
-QStringList FieldTexts(const CPolarScopeDlg& dlg)
-{
-    return {Field(dlg, IDC_YEAR)->text(), Field(dlg, IDC_FOCAL_LENGTH)->text(), Field(dlg, IDC_INNER_DIAMETER)->text(),
-            Field(dlg, IDC_OUTER_DIAMETER)->text()};
-}
-
-void TypeFields(const CPolarScopeDlg& dlg, const QStringList& yearFocalInnerOuter)
-{
-    const int ids[] = {IDC_YEAR, IDC_FOCAL_LENGTH, IDC_INNER_DIAMETER, IDC_OUTER_DIAMETER};
-    for (int i = 0; i < 4; ++i)
-        TypeInto(Field(dlg, ids[i]), yearFocalInnerOuter[i]);
-}
 
 // Types name into the file dialog's name box and confirms with Enter.
 void ChooseFile(QDialog* dialog, const QString& name)
@@ -451,10 +427,8 @@ TEST_F(ReticleFiles, AFailedSaveKeepsTheOldFileAndTheCaption)
                 box->button(QMessageBox::Yes)->click();
             });
         {
-            std::optional<OrdinaryUser> user;
-            if (c.asOrdinaryUser)
-                user.emplace();
-            if (user && user->Failed())
+            const OrdinaryUser user(c.asOrdinaryUser);
+            if (user.Failed())
                 GTEST_SKIP() << "cannot take an ordinary user's permissions";
             dlg.DoModal();
         }

@@ -59,13 +59,13 @@ inline bool IsCharacterDevice(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
-// While it lives, file permissions apply as to an ordinary user: run as root, the process's
-// real and effective user become "nobody", the saved one stays root to come back.
+// While it lives, file permissions apply as to an ordinary user (when wanted): run as root,
+// the process's real and effective user become "nobody", the saved one stays root to come back.
 class OrdinaryUser {
 public:
-    OrdinaryUser()
+    explicit OrdinaryUser(bool wanted = true)
     {
-        if (::geteuid() != 0)
+        if (!wanted || ::geteuid() != 0)
             return;
         m_switched = ::setresuid(kNobody, kNobody, 0) == 0;
         m_failed = !m_switched;

@@ -120,10 +120,8 @@ TEST_F(ParameterFileOnDisk, FilesThatCannotBeReadSayWhy)
         QString reason;
         std::optional<ParameterSet> set;
         {
-            std::optional<OrdinaryUser> user;
-            if (c.asOrdinaryUser)
-                user.emplace();
-            if (user && user->Failed())
+            const OrdinaryUser user(c.asOrdinaryUser);
+            if (user.Failed())
                 GTEST_SKIP() << "cannot take an ordinary user's permissions";
             set = ReadParameterFile(Path(c.name), &reason);
         }
@@ -165,12 +163,10 @@ TEST_F(ParameterFileOnDisk, FailedSavesKeepTheOldFile)
         QString reason;
         bool saved = true;
         {
-            std::optional<OrdinaryUser> user;
-            std::optional<FileSizeLimit> limit;
-            if (c.asOrdinaryUser)
-                user.emplace();
-            if (user && user->Failed())
+            const OrdinaryUser user(c.asOrdinaryUser);
+            if (user.Failed())
                 GTEST_SKIP() << "cannot take an ordinary user's permissions";
+            std::optional<FileSizeLimit> limit;
             if (c.diskFull)
                 limit.emplace(16);
             saved = WriteParameterFile(path, {2002.0, 150.0, 15.0, 20.0}, &reason);
