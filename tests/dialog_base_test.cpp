@@ -12,6 +12,7 @@
 
 #include "CDataExchange.h"
 #include "CDialog.h"
+#include "CFileDialog.h"
 #include "MainFrameResources.h"
 #include "ResourceIds.h"
 #include "dialog_test_support.h"
@@ -207,6 +208,19 @@ TEST_F(DialogBase, WithoutAWindowNothingHappens)
     EXPECT_EQ(owners, std::vector<QWidget*>{nullptr});
     EXPECT_TRUE(dlg.OnCmdMsg(kDirect));
     EXPECT_EQ(dlg.commands, std::vector<unsigned>{kDirect});
+}
+
+// A "description|pattern|" filter string becomes Qt's "description (patterns)" entries.
+TEST(FileDialogFilter, EntriesBecomeQtNameFilters)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"Réticule (*.qnl) | *.qnl |", {QString::fromUtf8("Réticule (*.qnl)")}},
+        {"Images|*.png;*.jpg|Tous les fichiers (*.*)|*.*||", {"Images (*.png *.jpg)", "Tous les fichiers (*.*)"}},
+        {"Texte|*.txt", {"Texte (*.txt)"}},
+        {"", {}},
+    };
+    for (const auto& [filter, expected] : cases)
+        EXPECT_EQ(NameFiltersFromFilter(QString::fromUtf8(filter)), expected) << filter;
 }
 
 }  // namespace
