@@ -220,6 +220,8 @@ bool CFrameWnd::PreTranslateMessage(QObject* receiver, QEvent* event)
             while (QWidget* open = QApplication::activePopupWidget())
                 open->close();
             AfxGetApp()->WinHelp(id);
+            // Accepted, so that the key is not taken for its shortcut as well.
+            event->accept();
             return true;
         }
         return false;
@@ -228,6 +230,7 @@ bool CFrameWnd::PreTranslateMessage(QObject* receiver, QEvent* event)
         return false;
     if (IsKey(event, Qt::Key_Escape)) {
         ExitHelpMode();
+        event->accept();
         return true;
     }
     if (event->type() != QEvent::MouseButtonPress)

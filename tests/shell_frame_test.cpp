@@ -1,0 +1,382 @@
+// The main frame of the running program: its menu, keys, toolbars, status bar, help, About
+// box and printer set-up, on the real application object and view.
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include "CHelpWindow.h"
+#include "CPrintInfo.h"
+#include "LockKeys.h"
+#include "ResourceIds.h"
+#include "ResourceStrings.h"
+#include "shell_test_support.h"
+
+using namespace shell_test;
+
+namespace {
+
+class FrameTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start({QStringLiteral("-Embedding")}));
+        ASSERT_NE(Frame(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    }
+
+    static CToolBar* Bar(unsigned id)
+    {
+        for (CToolBar* bar : {Frame()->m_mainToolBar, Frame()->m_minusToolBar, Frame()->m_plusToolBar})
+            if (bar != nullptr && bar->GetDlgCtrlID() == id)
+                return bar;
+        return nullptr;
+    }
+
+    static QMenu* Popup(const QString& title)
+    {
+        for (QAction* action : Frame()->menuBar()->actions())
+            if (action->text() == title)
+                return action->menu();
+        return nullptr;
+    }
+
+    static QString HelpShown()
+    {
+        CHelpWindow* help = theApp.GetHelpWindow();
+        if (help == nullptr || !help->isVisible())
+            return {};
+        return help->source().toString();
+    }
+};
+
+struct ButtonCase {
+    unsigned id;
+    const char* tooltip;
+};
+
+struct BarCase {
+    unsigned barId;
+    Qt::ToolBarArea area;
+    QSize iconSize;
+    std::vector<unsigned> layout;  // 0: a separator
+    std::vector<ButtonCase> buttons;
+};
+
+TEST_F(FrameTest, ToolbarsHoldTheirButtonsInGroupsWithTooltipsAndPictures)
+{
+    const BarCase cases[] = {
+        {AFX_IDW_TOOLBAR, Qt::TopToolBarArea, {32, 32}, {32774, 0, 57607, 57606, 0, 57665, 0, 57667},
+         {{32774, "Réticule"}, {57607, "Imprimer"}, {57606, "Configuration de l'impression"}, {57665, "Quitter"},
+          {57667, "Rubriques de l'aide"}}},
+        {AFX_IDW_TOOLBAR + 2, Qt::RightToolBarArea, {30, 20}, {32781, 0, 32785, 0, 32786, 0, 32787, 0, 32788},
+         {{32781, "Moins 1 an"}, {32785, "Focale viseur polaire - 1 mm"}, {32786, "Diamètre cercle intérieur - 1 mm"},
+          {32787, "Diamètre cercle extérieur - 1 mm"}, {32788, "Hémisphère nord/sud"}}},
+        {AFX_IDW_TOOLBAR + 3, Qt::RightToolBarArea, {30, 20}, {32793, 0, 32790, 0, 32791, 0, 32794},
+         {{32793, "Plus 1 an"}, {32790, "Focale viseur polaire + 1 mm"}, {32791, "Diamètre cercle intérieur + 1 mm"},
+          {32794, "Diamètre cercle extérieur + 1 mm"}}},
+    };
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.barId);
+        CToolBar* bar = Bar(c.barId);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(Frame()->toolBarArea(bar), c.area);
+        EXPECT_FALSE(bar->isMovable());
+        EXPECT_FALSE(bar->isFloatable());
+        EXPECT_EQ(bar->iconSize(), c.iconSize);
+        const QList<unsigned> ids = bar->ButtonIds();
+        EXPECT_EQ(std::vector<unsigned>(ids.begin(), ids.end()), c.layout);
+        for (const ButtonCase& b : c.buttons) {
+            QToolButton* button = Button(b.id);
+            ASSERT_NE(button, nullptr) << b.id;
+            EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.tooltip)) << b.id;
+            const QImage picture = button->icon().pixmap(c.iconSize).toImage();
+            // A real picture: not empty, not one flat colour.
+            EXPECT_FALSE(picture.isNull()) << b.id;
+            bool varied = false;
+            for (int y = 0; y < picture.height() && !varied; ++y)
+                for (int x = 0; x < picture.width() && !varied; ++x)
+                    varied = picture.pixel(x, y) != picture.pixel(0, 0);
+            EXPECT_TRUE(varied) << b.id;
+        }
+    }
+    // The minus bar stands left of the plus bar, so each row pairs a step down with its step up.
+    EXPECT_LT(Bar(AFX_IDW_TOOLBAR + 2)->geometry().left(), Bar(AFX_IDW_TOOLBAR + 3)->geometry().left());
+}
+
+TEST_F(FrameTest, NoMenuOffersToHideABar)
+{
+    EXPECT_EQ(Frame()->contextMenuPolicy(), Qt::NoContextMenu);
+    for (QToolBar* bar : Frame()->findChildren<QToolBar*>())
+        EXPECT_EQ(bar->contextMenuPolicy(), Qt::PreventContextMenu);
+    for (QAction* popup : Frame()->menuBar()->actions())
+        for (QAction* action : popup->menu() != nullptr ? popup->menu()->actions() : QList<QAction*>{})
+            EXPECT_TRUE(action->isSeparator() || action->data().toUInt() != 0) << action->text().toStdString();
+}
+
+TEST_F(FrameTest, MenuBarItemsAndPopups)
+{
+    QStringList bar;
+    for (QAction* action : Frame()->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"&Fichier", "Quarnel", "&?"}));
+    QAction* quarnel = Frame()->menuBar()->actions().at(1);
+    EXPECT_EQ(quarnel->menu(), nullptr);
+    EXPECT_EQ(quarnel->data().toUInt(), 32774u);
+    EXPECT_TRUE(quarnel->icon().isNull());
+
+    struct Item {
+        const char* text;
+        unsigned id;
+    };
+    const std::pair<const char*, std::vector<Item>> popups[] = {
+        {"&Fichier",
+         {{"&Imprimer...\tCtrl+P", 57607}, {"C&onfiguration de l'impression...", 57606}, {"", 0}, {"&Quitter", 57665}}},
+        {"&?", {{"&Rubriques de l'aide", 57667}, {"", 0}, {"&A propos de Quarnel...", 57664}}},
+    };
+    for (const auto& [title, items] : popups) {
+        QMenu* menu = Popup(QString::fromUtf8(title));
+        ASSERT_NE(menu, nullptr) << title;
+        ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(items.size())) << title;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            QAction* action = menu->actions()[static_cast<qsizetype>(i)];
+            EXPECT_EQ(action->isSeparator(), items[i].id == 0);
+            if (items[i].id != 0) {
+                EXPECT_EQ(action->text(), QString::fromUtf8(items[i].text));
+                EXPECT_EQ(action->data().toUInt(), items[i].id);
+                EXPECT_TRUE(action->isEnabled()) << items[i].text;
+            }
+        }
+    }
+}
+
+TEST_F(FrameTest, AcceleratorTable)
+{
+    const std::pair<const char*, unsigned> keys[] = {
+        {"Ctrl+N", 57600}, {"Ctrl+O", 57601}, {"Ctrl+S", 57603}, {"Ctrl+P", 57607},
+        {"Ctrl+Z", 57643}, {"Ctrl+X", 57635}, {"Ctrl+C", 57634}, {"Ctrl+V", 57637},
+        {"Alt+Backspace", 57643}, {"Shift+Del", 57635}, {"Ctrl+Ins", 57634}, {"Shift+Ins", 57637},
+        {"F6", 57680}, {"Shift+F6", 57681}, {"Shift+F1", 57669}, {"F1", 57670},
+    };
+    for (const auto& [sequence, id] : keys) {
+        QAction* action = Frame()->FindCommandAction(id);
+        ASSERT_NE(action, nullptr) << sequence;
+        EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(sequence)))) << sequence;
+    }
+    // The edit and pane keys lead nowhere: nothing handles their commands, so they are off.
+    for (unsigned id : {57643u, 57635u, 57634u, 57637u, 57680u, 57681u}) {
+        EXPECT_FALSE(Frame()->IsCommandRouted(id)) << id;
+        EXPECT_FALSE(Frame()->FindCommandAction(id)->isEnabled()) << id;
+    }
+}
+
+TEST_F(FrameTest, EditAndPaneKeysDoNothing)
+{
+    const QString title = Frame()->windowTitle();
+    for (const char* sequence : {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Alt+Backspace", "Shift+Del", "Ctrl+Ins",
+                                 "Shift+Ins", "F6", "Shift+F6"}) {
+        const QKeySequence key(QString::fromLatin1(sequence));
+        QTest::keySequence(Frame(), key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << sequence;
+        EXPECT_EQ(Frame()->windowTitle(), title) << sequence;
+        EXPECT_EQ(HelpShown(), QString()) << sequence;
+        EXPECT_FALSE(Frame()->IsHelpMode()) << sequence;
+    }
+}
+
+TEST_F(FrameTest, StatusBarShowsTheIdleTextThenPromptsOfHoveredButtonsAndItems)
+{
+    CStatusBar* bar = Frame()->m_statusBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetDlgCtrlID(), AFX_IDW_STATUS_BAR);
+    EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
+
+    const std::pair<unsigned, const char*> prompts[] = {
+        {32774, "Réticule de viseur polaire"},
+        {57607, "Imprime le document actif"},
+        {57606, "Change les options d'imprimante et d'impression"},
+        {57665, "Ferme l'application ; propose d'enregistrer les documents"},
+        {57667, "Liste les rubriques de l'aide"},
+    };
+    for (const auto& [id, prompt] : prompts) {
+        QToolButton* button = Button(id);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseMove(button, button->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->MessageText(), QString::fromUtf8(prompt)) << id;
+    }
+    QTest::mouseMove(Frame()->GetActiveViewWidget(), QPoint(200, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
+
+    QMenu* file = Popup(QStringLiteral("&Fichier"));
+    file->popup(QPoint(0, 0));
+    file->setActiveAction(file->actions().at(1));
+    EXPECT_EQ(bar->MessageText(), QStringLiteral("Change les options d'imprimante et d'impression"));
+    file->close();
+}
+
+TEST_F(FrameTest, LockIndicatorsFollowTheLockKeys)
+{
+    CStatusBar* bar = Frame()->m_statusBar;
+    const struct {
+        LockKeyState locks;
+        const char* caps;
+        const char* num;
+        const char* scroll;
+    } cases[] = {
+        {{false, false, false}, "", "", ""},
+        {{true, false, false}, "MAJ", "", ""},
+        {{false, true, false}, "", "NUM", ""},
+        {{false, false, true}, "", "", "DEF"},
+        {{true, true, true}, "MAJ", "NUM", "DEF"},
+    };
+    for (const auto& c : cases) {
+        const LockKeyReader previous = SetLockKeyReader([&] { return c.locks; });
+        // The bar reads the keys by itself, a few times a second.
+        EXPECT_TRUE(WaitFor([&] { return bar->GetPaneText(1) == QLatin1String(c.caps) && bar->GetPaneText(2) == QLatin1String(c.num)
+                                         && bar->GetPaneText(3) == QLatin1String(c.scroll); }, 1000))
+            << c.caps << c.num << c.scroll;
+        SetLockKeyReader(previous);
+    }
+}
+
+TEST_F(FrameTest, HelpContentsFromTheMenuTheButtonAndF1)
+{
+    for (const auto& open : std::vector<std::function<void()>>{
+             [] { Frame()->FindCommandAction(ID_HELP_FINDER)->trigger(); },
+             [] { QTest::mouseClick(Button(ID_HELP_FINDER), Qt::LeftButton); },
+             [] { QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_F1); },
+         }) {
+        open();
+        EXPECT_EQ(HelpShown(), QStringLiteral("qrc:/help/index.html"));
+        ASSERT_NE(theApp.GetHelpWindow(), nullptr);
+        EXPECT_TRUE(theApp.GetHelpWindow()->toPlainText().contains(QStringLiteral("sommaire de l'aide")));
+        theApp.GetHelpWindow()->close();
+        Frame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    }
+}
+
+TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsTopic)
+{
+    QMenu* file = Popup(QStringLiteral("&Fichier"));
+    file->popup(QPoint(0, 0));
+    file->setActiveAction(file->actions().at(0));
+    QTest::keyClick(file, Qt::Key_F1);
+    EXPECT_EQ(HelpShown(), QStringLiteral("qrc:/help/impression.html"));
+    EXPECT_FALSE(file->isVisible());
+    // The command itself did not run: no print dialog.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(FrameTest, HelpModeShowsTheTopicOfWhatIsClickedNext)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> click;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"print button", [] { QTest::mouseClick(Button(ID_FILE_PRINT), Qt::LeftButton); }, "qrc:/help/impression.html"},
+        {"step button", [] { QTest::mouseClick(Button(ID_YEAR_PLUS), Qt::LeftButton); }, "qrc:/help/barres.html#annee"},
+        {"view", [] { QTest::mouseClick(Frame()->GetActiveViewWidget()->findChild<QWidget*>(), Qt::LeftButton); },
+         "qrc:/help/index.html#fenetre"},
+        {"status bar", [] { QTest::mouseClick(Frame()->m_statusBar, Qt::LeftButton); }, "qrc:/help/index.html#etat"},
+        {"menu item", [] { Popup(QStringLiteral("&?"))->actions().at(2)->trigger(); }, "qrc:/help/index.html#apropos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_F1, Qt::ShiftModifier);
+        ASSERT_TRUE(Frame()->IsHelpMode());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+        EXPECT_EQ(Frame()->m_statusBar->GetPaneText(0), QStringLiteral("Sélectionnez un objet sur lequel obtenir de l'aide"));
+        c.click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(HelpShown(), QString::fromLatin1(c.page));
+        // The click chose a topic and ran nothing.
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(Frame()->IsHelpMode());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Frame()->m_statusBar->GetPaneText(0), QStringLiteral("Pour l'aide, appuyez sur F1"));
+        // Back to the main window, as the user would click it.
+        theApp.GetHelpWindow()->close();
+        Frame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    }
+}
+
+TEST_F(FrameTest, EscapeLeavesHelpModeWithoutHelp)
+{
+    QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(Frame()->IsHelpMode());
+    QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Frame()->IsHelpMode());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(HelpShown(), QString());
+}
+
+TEST_F(FrameTest, AboutBoxOpensCentredAndClosesByEnterEscAndItsButton)
+{
+    for (const auto& close : std::vector<std::function<void(QWidget*)>>{
+             [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); },
+             [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); },
+             [](QWidget* box) { box->close(); },
+         }) {
+        QString caption;
+        QStringList texts;
+        QString defaultButton;
+        QPoint offset;
+        bool closed = false;
+        OnNextModal([&](QWidget* box) {
+            caption = box->windowTitle();
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            for (QPushButton* button : box->findChildren<QPushButton*>())
+                if (button->isDefault())
+                    defaultButton = button->text();
+            offset = box->frameGeometry().center() - Frame()->frameGeometry().center();
+            close(box);
+            closed = WaitFor([box] { return !box->isVisible(); }, 500);
+        });
+        Frame()->FindCommandAction(ID_APP_ABOUT)->trigger();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(caption, QStringLiteral(" A propos de Quarnel"));
+        EXPECT_EQ(defaultButton, QStringLiteral("Fermer"));
+        EXPECT_EQ(texts.size(), 7);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Quarnel  Version 2.0  pour Windows 95")));
+        // Centred to a few pixels: the box's size in dialog units rounds.
+        EXPECT_LE(std::abs(offset.x()), 4);
+        EXPECT_LE(std::abs(offset.y()), 4);
+    }
+}
+
+TEST_F(FrameTest, PrinterSetUpEditsTheSessionPrinter)
+{
+    QPrinter* edited = nullptr;
+    QString title;
+    QString okText;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        edited = dialog->printer();
+        title = dialog->windowTitle();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isDefault())
+                okText = button->text();
+        dialog->reject();
+    });
+    QTest::mouseClick(Button(ID_FILE_PRINT_SETUP), Qt::LeftButton);
+    EXPECT_EQ(edited, &DefaultPrinter());
+    EXPECT_EQ(title, QStringLiteral("Configuration de l'impression"));
+    EXPECT_EQ(okText, QStringLiteral("OK"));
+}
+
+}  // namespace
