@@ -21,21 +21,7 @@
 namespace {
 
 using view_support::ComputeSettings;
-
-// Calls act with the modal dialog once it is up (polling, as it opens inside exec()).
-void WhenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
+using view_support::WhenModal;
 
 class PrintPage : public ::testing::Test {
 protected:

@@ -20,6 +20,7 @@
 namespace {
 
 using view_support::ComputeSettings;
+using view_support::WhenModal;
 
 struct Shown {
     std::string text;
@@ -234,21 +235,6 @@ TEST_F(ViewCommands, HemisphereTwiceComesBack)
     EXPECT_EQ(ScopeSettings.southern, 0);
     EXPECT_EQ(ScopeSettings.stars[0].x, north.x);
     EXPECT_EQ(circles(), northCircles);
-}
-
-// Calls act with the modal dialog once it is up.
-void WhenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
 }
 
 QPushButton* Button(QWidget* dialog, const char* text)

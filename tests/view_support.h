@@ -8,8 +8,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,13 +32,29 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace view_support {
 
+// Never destroyed: at exit, Qt's own globals may already be gone.
 inline QApplication& Application()
 {
     static int argc = 1;
     static char name[] = "quarnel_test";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    static QApplication* const application = new QApplication(argc, argv);
+    return *application;
+}
+
+// Calls act with the modal dialog once it is up: polled, as it opens inside exec().
+inline void WhenModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
 }
 
 // Runs the parameters dialog's rules on these values, as its OK does. True when they passed.
