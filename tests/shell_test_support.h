@@ -42,13 +42,13 @@ inline QApplication& Application()
     static int argc = 1;
     static char name[] = "quarnel_shell_test";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    static const bool ready = [] {
+    // Never destroyed: a QApplication destroyed after Qt's own globals crashes the exit.
+    static QApplication* const application = [] {
+        auto* made = new QApplication(argc, argv);
         AfxWinInit(theApp, {});
-        return true;
+        return made;
     }();
-    (void)ready;
-    return application;
+    return *application;
 }
 
 // Processes events for ms milliseconds, or until done() holds.
