@@ -1,11 +1,14 @@
 #include "CPainterDC.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -69,6 +72,39 @@ void CPainterDC::DrawLine(QPoint from, QPoint to)
     m_painter.drawLine(LogicalToDevice(from), LogicalToDevice(to));
 }
 
+namespace {
+
+// The cell height and average character width of a face, per pixel of font size. Unhinted
+// metrics grow in proportion to the size, so one measurement serves every size and device.
+struct FaceShape {
+    double cellPerPixel = 0.0;
+    double averagePerPixel = 0.0;
+};
+
+QFont BaseFont(const CFont& spec)
+{
+    QFont font(spec.faceName);
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+const FaceShape& ShapeOf(const CFont& spec, QPaintDevice* device)
+{
+    static QHash<QPair<QString, int>, FaceShape> shapes;
+    const QPair<QString, int> key(spec.faceName, spec.weight);
+    if (const auto found = shapes.constFind(key); found != shapes.constEnd())
+        return *found;
+    QFont font = BaseFont(spec);
+    font.setPointSizeF(kProbePoints);
+    const QFontMetricsF probe(font, device);
+    const double pixels = kProbePoints * device->logicalDpiY() / 72.0;
+    return *shapes.insert(key, {probe.height() / pixels, probe.averageCharWidth() / pixels});
+}
+
+}  // namespace
+
 // The face is looked up with the sans-serif family behind it, then sized so that its cell
 // (ascent + descent) has the asked height and stretched to the asked average width. The
 // result is kept while the same font stays selected.
@@ -80,15 +116,14 @@ const QFont& CPainterDC::FittedFont()
     m_fittedFor = spec;
     m_fittedScale = ScaleY();
 
-    QFont font(spec.faceName);
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
-    font.setPointSizeF(kProbePoints);
-    const QFontMetricsF probe(font, m_painter.device());
+    QPaintDevice* device = m_painter.device();
+    QFont font = BaseFont(spec);
+    const FaceShape& shape = ShapeOf(spec, device);
     const double cellHeight = std::abs(spec.height * ScaleY());
-    if (cellHeight > 0.0 && probe.height() > 0.0) {
-        font.setPointSizeF(kProbePoints * cellHeight / probe.height());
-        const double average = probe.averageCharWidth() * cellHeight / probe.height();
+    if (cellHeight > 0.0 && shape.cellPerPixel > 0.0) {
+        const double pixels = cellHeight / shape.cellPerPixel;
+        font.setPointSizeF(pixels * 72.0 / device->logicalDpiY());
+        const double average = shape.averagePerPixel * pixels;
         if (spec.averageWidth > 0 && average > 0.0) {
             const double wanted = spec.averageWidth * std::abs(ScaleX());
             font.setStretch(std::clamp(int(std::lround(100.0 * wanted / average)), 1, 4000));
@@ -98,15 +133,22 @@ const QFont& CPainterDC::FittedFont()
     return m_fitted;
 }
 
+// The text is shaped once, for both its cell's width and its glyphs.
 void CPainterDC::DrawText(int x, int y, const QString& text)
 {
     if (GetCurrentFont().height == 0)
         return;
-    const QFont& font = FittedFont();
-    m_painter.setFont(font);
-    const QFontMetricsF metrics(font, m_painter.device());
+    QTextLayout layout(text, FittedFont(), m_painter.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid())
+        return;
+    line.setLeadingIncluded(false);
+    line.setLineWidth(std::numeric_limits<float>::max());
+    line.setPosition(QPointF());
+    layout.endLayout();
     const QPointF topLeft = LogicalToDevice({x, y});
-    m_painter.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())), Qt::white);
+    m_painter.fillRect(QRectF(topLeft, QSizeF(line.naturalTextWidth(), line.ascent() + line.descent())), Qt::white);
     m_painter.setPen(Qt::black);
-    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    layout.draw(&m_painter, topLeft);
 }
