@@ -8,7 +8,7 @@ exec 3>&1 1>&2
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libx11-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev liberfa-dev poppler-utils
 )
 
