@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -149,6 +150,12 @@ void CPainterDC::DrawText(int x, int y, const QString& text)
     layout.endLayout();
     const QPointF topLeft = LogicalToDevice({x, y});
     m_painter.fillRect(QRectF(topLeft, QSizeF(line.naturalTextWidth(), line.ascent() + line.descent())), Qt::white);
+    if (m_textAsOutlines) {
+        QPainterPath outlines;
+        outlines.addText(topLeft + QPointF(0, line.ascent()), layout.font(), text);
+        m_painter.fillPath(outlines, Qt::black);
+        return;
+    }
     m_painter.setPen(Qt::black);
     layout.draw(&m_painter, topLeft);
 }

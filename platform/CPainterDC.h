@@ -18,6 +18,10 @@ public:
     explicit CPainterDC(QPainter& painter);
     CPainterDC(QPainter& painter, double dotsPerInchX, double dotsPerInchY);
 
+    // Text drawn as filled glyph outlines rather than as text in the font: for a file that a
+    // reader may show with other fonts (SVG), the letters keep their exact shape and width.
+    void SetTextAsOutlines(bool outlines) { m_textAsOutlines = outlines; }
+
     // A logical point in device coordinates under the current mapping.
     QPointF LogicalToDevice(QPoint logical) const;
 
@@ -35,6 +39,7 @@ private:
     QPainter& m_painter;
     double m_dpiX;
     double m_dpiY;
+    bool m_textAsOutlines = false;
     std::optional<CFont> m_fittedFor;  // the font and scale that m_fitted was made for
     double m_fittedScale = 0.0;
     QFont m_fitted;

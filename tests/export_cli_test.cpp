@@ -99,6 +99,8 @@ TEST_F(ExportCli, SvgIsSixtyMillimetresSquareAtTrueSize)
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("width=\"60mm\"")) << text.left(300).toStdString();
     EXPECT_TRUE(text.contains("height=\"60mm\""));
+    // The labels are outlines, so a reader without the face still shows them as drawn.
+    EXPECT_FALSE(text.contains("<text"));
 
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());

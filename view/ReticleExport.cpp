@@ -45,10 +45,11 @@ QString Utf8(const char* text)
 }
 
 // The paper pass with the viewport origin at the device's top-left corner.
-void PaintPaperPass(QPainter& painter, double dpi)
+void PaintPaperPass(QPainter& painter, double dpi, bool textAsOutlines = false)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     CPainterDC dc(painter, dpi, dpi);
+    dc.SetTextAsOutlines(textAsOutlines);
     dc.SetMapMode(MM_HIMETRIC);
     dc.SetViewportOrg(0, 0);
     ReticlePassState state;
@@ -84,7 +85,8 @@ bool WriteSvg(QIODevice& device, QString* reason)
         *reason = QStringLiteral("le SVG n'a pas pu être commencé");
         return false;
     }
-    PaintPaperPass(painter, kSvgResolution);
+    // A reader of the SVG has its own fonts: the labels go as outlines to keep their shape.
+    PaintPaperPass(painter, kSvgResolution, true);
     return painter.end();
 }
 
