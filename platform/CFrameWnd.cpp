@@ -12,8 +12,8 @@
 
 #include "CDocument.h"
 #include "CRuntimeClass.h"
+#include "CHelpWindow.h"
 #include "CStatusBar.h"
-#include "CToolBar.h"
 #include "CWinApp.h"
 #include "MainFrameResources.h"
 #include "MenuBar.h"
@@ -115,6 +115,7 @@ int CFrameWnd::OnCreate(CCreateContext* context)
         return -1;
     }
     widget->setObjectName(QString::fromLatin1(context->m_pNewViewClass->m_lpszClassName));
+    SetHelpId(widget, AFX_IDW_PANE_FIRST);
     setCentralWidget(widget);
     m_view = view;
     m_viewWidget = widget;
@@ -211,12 +212,15 @@ void CFrameWnd::OnCommand(unsigned id)
 bool CFrameWnd::PreTranslateMessage(QObject* receiver, QEvent* event)
 {
     if (IsKey(event, Qt::Key_F1)) {
-        // F1 on a highlighted menu item shows that command's help.
+        // F1 on a highlighted menu item shows that command's help; in a dialog, the dialog's.
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QWidget* modal = QApplication::activeModalWidget();
         unsigned id = popup != nullptr ? CommandIdOf(popup->activeAction()) : 0;
-        if (popup == nullptr)
+        if (popup == nullptr && modal != nullptr)
+            id = HelpIdOf(modal);
+        else if (popup == nullptr)
             id = CommandIdOf(menuBar()->activeAction());
-        if (id != 0) {
+        if (id != 0 || (popup == nullptr && modal != nullptr)) {
             while (QWidget* open = QApplication::activePopupWidget())
                 open->close();
             AfxGetApp()->WinHelp(id);
@@ -245,23 +249,10 @@ bool CFrameWnd::PreTranslateMessage(QObject* receiver, QEvent* event)
     }
     if (const auto* button = qobject_cast<const QToolButton*>(widget); button != nullptr && CommandIdOf(button->defaultAction()) != 0)
         return false;
-    const unsigned id = HelpIdOfWidget(widget);
+    const unsigned id = HelpIdOf(widget);
     ExitHelpMode();
     AfxGetApp()->WinHelp(id);
     return true;
-}
-
-unsigned CFrameWnd::HelpIdOfWidget(const QWidget* widget) const
-{
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (w == m_viewWidget)
-            return AFX_IDW_PANE_FIRST;
-        if (const auto* bar = dynamic_cast<const CToolBar*>(w))
-            return bar->GetDlgCtrlID();
-        if (const auto* bar = dynamic_cast<const CStatusBar*>(w))
-            return bar->GetDlgCtrlID();
-    }
-    return 0;
 }
 
 void CFrameWnd::OnHelpFinder()

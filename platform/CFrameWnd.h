@@ -80,8 +80,6 @@ private:
     void OnCommand(unsigned id);
     void EnterHelpMode();
     void ExitHelpMode();
-    // The id whose help page describes the widget: a bar's control id, the view's pane id.
-    unsigned HelpIdOfWidget(const QWidget* widget) const;
 
     QString m_windowTitle;
     CDocument* m_document = nullptr;

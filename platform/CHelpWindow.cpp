@@ -7,6 +7,7 @@
 namespace {
 
 constexpr QSize kHelpWindowSize(640, 560);
+constexpr char kHelpIdProperty[] = "quarnelHelpId";
 
 }  // namespace
 
@@ -33,4 +34,19 @@ QUrl HelpPageFor(unsigned id)
         if (id != 0 && topic.id == id)
             return QUrl(QString::fromLatin1(topic.page));
     return QUrl(QString::fromLatin1(kHelpContents));
+}
+
+void SetHelpId(QWidget* window, unsigned id)
+{
+    window->setProperty(kHelpIdProperty, id);
+}
+
+unsigned HelpIdOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const QVariant id = w->property(kHelpIdProperty);
+        if (id.isValid())
+            return id.toUInt();
+    }
+    return 0;
 }

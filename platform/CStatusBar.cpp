@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "CFrameWnd.h"
+#include "CHelpWindow.h"
 #include "LockKeys.h"
 #include "ResourceIds.h"
 #include "ResourceStrings.h"
@@ -26,6 +27,7 @@ bool CStatusBar::Create(CFrameWnd* parent, unsigned, unsigned id)
     if (parent == nullptr)
         return false;
     m_id = id;
+    SetHelpId(this, id);
     parent->setStatusBar(this);
     return true;
 }

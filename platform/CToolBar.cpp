@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 #include "CFrameWnd.h"
+#include "CHelpWindow.h"
 #include "MainFrameResources.h"
 
 namespace {
@@ -38,6 +39,7 @@ bool CToolBar::Create(CFrameWnd* parent, unsigned style, unsigned id)
     m_frame = parent;
     m_id = id;
     setObjectName(QStringLiteral("toolbar%1").arg(id));
+    SetHelpId(this, id);
     SetBarStyle(style);
     Qt::ToolBarArea area = Qt::TopToolBarArea;
     if ((style & CBRS_ALIGN_RIGHT) != 0)

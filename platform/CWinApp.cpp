@@ -140,8 +140,13 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
 
 void CWinApp::WinHelp(unsigned id)
 {
+    // While a modal dialog runs, only its own windows take input: the help window then
+    // belongs to the dialog, and goes with it.
+    QWidget* owner = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : m_pMainWnd;
+    if (m_helpWindow != nullptr && m_helpWindow->parentWidget() != owner)
+        delete m_helpWindow.data();
     if (m_helpWindow == nullptr)
-        m_helpWindow = new CHelpWindow(m_pMainWnd);
+        m_helpWindow = new CHelpWindow(owner);
     m_helpWindow->ShowPage(HelpPageFor(id));
 }
 

@@ -275,6 +275,33 @@ TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsTopic)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(FrameTest, F1InADialogShowsHelpThatCanBeUsedWhileTheDialogIsOpen)
+{
+    QString shown;
+    bool helpBelongsToTheBox = false;
+    bool boxStillOpen = false;
+    OnNextModal([&](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_F1);
+        shown = HelpShown();
+        // A window of the modal box: it takes input while the box is up.
+        helpBelongsToTheBox = theApp.GetHelpWindow() != nullptr && theApp.GetHelpWindow()->parentWidget() == box
+                              && !theApp.GetHelpWindow()->testAttribute(Qt::WA_Disabled);
+        boxStillOpen = box->isVisible();
+        box->close();
+    });
+    Frame()->FindCommandAction(ID_APP_ABOUT)->trigger();
+    EXPECT_EQ(shown, QStringLiteral("qrc:/help/index.html"));
+    EXPECT_TRUE(helpBelongsToTheBox);
+    EXPECT_TRUE(boxStillOpen);
+    // Gone with the box; F1 in the main window opens it again.
+    EXPECT_TRUE(WaitFor([] { return theApp.GetHelpWindow() == nullptr; }, 1000));
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_F1);
+    EXPECT_EQ(HelpShown(), QStringLiteral("qrc:/help/index.html"));
+    EXPECT_EQ(theApp.GetHelpWindow()->parentWidget(), Frame());
+}
+
 TEST_F(FrameTest, HelpModeShowsTheTopicOfWhatIsClickedNext)
 {
     struct Case {
