@@ -176,4 +176,35 @@ TEST_F(ViewScreen, ScreenPassMeasuresSixAndTwoThirdsTimesTheRealSize)
     }
 }
 
+
+// Values stored saturated from absurd entries (the checks refused them, the view still shows
+// what is stored) draw without overflow or hang: a ring far larger than the window fills it
+// white, and the labels carry the stored numbers.
+TEST_F(ViewScreen, ExtremeStoredValuesStillDraw)
+{
+    CQuarnel1View view;
+    view.resize(400, 300);
+    view.OnInitialUpdate();
+    view.show();
+    ASSERT_TRUE(ComputeSettings(2000, 150, 20, 30, false));
+    ScopeSettings.outerDiameter = 2147483647;
+    ScopeSettings.innerDiameter = -2147483647 - 1;
+    ScopeSettings.focalLength = -2147483647 - 1;
+    ScopeSettings.reticleReady = 1;
+
+    CRecordingDC dc;
+    view.OnPrepareDC(&dc);
+    view.OnDraw(&dc);
+    ASSERT_FALSE(dc.Primitives().empty());
+    EXPECT_EQ(dc.Primitives()[0].b.x(), 2147483647);  // the ring's radius, saturated
+    EXPECT_EQ(dc.Primitives()[1].a.x(), 2147483647);  // -Ri for a negative Ri
+    bool label = false;
+    for (const auto& p : dc.Primitives())
+        label = label || p.text == QStringLiteral("f-2147483648-I-2147483648-E2147483647");
+    EXPECT_TRUE(label);
+
+    const QImage shot = view.viewport()->grab().toImage();
+    EXPECT_EQ(qGray(shot.pixel(5, 5)), 255);
+}
+
 }  // namespace
