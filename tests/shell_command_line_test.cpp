@@ -1,0 +1,42 @@
+// How the window's command line is read: the switches that turn the splash screen off, and
+// the argument that names the file opened as the document.
+
+#include <gtest/gtest.h>
+
+#include "CCommandLineInfo.h"
+
+namespace {
+
+TEST(CommandLineTest, SwitchesAndFileName)
+{
+    const struct {
+        QStringList arguments;
+        bool showSplash;
+        CCommandLineInfo::Shell shell;
+        const char* fileName;
+    } cases[] = {
+        {{}, true, CCommandLineInfo::FileNew, ""},
+        {{"-Embedding"}, false, CCommandLineInfo::FileNew, ""},
+        {{"/Embedding"}, false, CCommandLineInfo::FileNew, ""},
+        {{"-embedding"}, false, CCommandLineInfo::FileNew, ""},
+        {{"/AUTOMATION"}, false, CCommandLineInfo::FileNew, ""},
+        {{"-Automation", "a.qnl"}, false, CCommandLineInfo::FileOpen, "a.qnl"},
+        {{"-Embeddingx"}, true, CCommandLineInfo::FileNew, ""},
+        {{"-p"}, true, CCommandLineInfo::FileNew, ""},
+        {{"a.qnl", "b.qnl"}, true, CCommandLineInfo::FileOpen, "a.qnl"},
+        // On Linux a leading slash starts a path, unless the rest is one of the two switches.
+        {{"/home/user/polaris.qnl"}, true, CCommandLineInfo::FileOpen, "/home/user/polaris.qnl"},
+        {{"/tmp/Embedding"}, true, CCommandLineInfo::FileOpen, "/tmp/Embedding"},
+        {{"/p"}, true, CCommandLineInfo::FileOpen, "/p"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CCommandLineInfo info;
+        info.ParseCommandLine(c.arguments);
+        EXPECT_EQ(info.m_bShowSplash, c.showSplash);
+        EXPECT_EQ(info.m_nShellCommand, c.shell);
+        EXPECT_EQ(info.m_strFileName.toStdString(), c.fileName);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The framework's settings file: its name and place, its plain INI text, files written by
+// earlier versions, and a folder where it cannot be written.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ProfileSettings.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "shell_settings_test";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication* const application = new QCoreApplication(argc, argv);
+        (void)application;
+        ASSERT_TRUE(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+    QString Text() const
+    {
+        QFile file(ProfilePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    void Write(const QByteArray& text) const
+    {
+        QFile file(ProfilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir m_config;
+};
+
+TEST_F(SettingsTest, NamedAfterTheExecutableInTheConfigurationFolder)
+{
+    EXPECT_EQ(ProfilePath(), QDir(m_config.path()).filePath(QStringLiteral("shell_settings_test.ini")));
+}
+
+TEST_F(SettingsTest, WrittenAsPlainSectionsAndEntries)
+{
+    const struct {
+        ProfileSettings settings;
+        const char* text;
+    } cases[] = {
+        {{{"/home/a b/x.qnl", "/y"}, 0}, "[Recent File List]\nFile1=/home/a b/x.qnl\nFile2=/y\n"},
+        {{{"/y"}, 3}, "[Recent File List]\nFile1=/y\n\n[Settings]\nPreviewPages=3\n"},
+        {{{"/é/ü.qnl"}, 0}, "[Recent File List]\nFile1=/é/ü.qnl\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(ProfilePath());
+        ASSERT_TRUE(SaveProfileSettings(c.settings));
+        EXPECT_EQ(Text(), QString::fromUtf8(c.text));
+        const ProfileSettings read = LoadProfileSettings(4);
+        EXPECT_EQ(read.recentFiles, c.settings.recentFiles);
+        EXPECT_EQ(read.previewPages, c.settings.previewPages);
+    }
+}
+
+TEST_F(SettingsTest, SavingReplacesTheListAndKeepsOtherSections)
+{
+    Write("[Other]\nKey=1\n[Recent File List]\nFile1=/a\nFile2=/b\nFile3=/c\n");
+    ASSERT_TRUE(SaveProfileSettings({{"/z"}, 0}));
+    EXPECT_EQ(Text(), QStringLiteral("[Other]\nKey=1\n\n[Recent File List]\nFile1=/z\n"));
+}
+
+TEST_F(SettingsTest, ReadsFilesOfEarlierVersionsAndKeepsAtMostTheMaximum)
+{
+    Write("; written elsewhere\r\n[Recent File List]\r\nFile1 = C:\\a.qnl\r\nFile3=/c\r\nFile2=/b\r\nFile5=/e\r\n"
+          "[Settings]\r\nPreviewPages=2\r\n");
+    const ProfileSettings read = LoadProfileSettings(4);
+    EXPECT_EQ(read.recentFiles, (QStringList{"C:\\a.qnl", "/b", "/c"}));
+    EXPECT_EQ(read.previewPages, 2);
+    EXPECT_EQ(LoadProfileSettings(2).recentFiles, (QStringList{"C:\\a.qnl", "/b"}));
+}
+
+TEST_F(SettingsTest, MissingFileReadsAsEmpty)
+{
+    const ProfileSettings read = LoadProfileSettings(4);
+    EXPECT_TRUE(read.recentFiles.isEmpty());
+    EXPECT_EQ(read.previewPages, 0);
+}
+
+TEST_F(SettingsTest, FolderThatCannotBeWrittenIsReportedAndHarmless)
+{
+    qputenv("XDG_CONFIG_HOME", "/proc/quarnel-settings");
+    EXPECT_FALSE(SaveProfileSettings({{"/a"}, 1}));
+    EXPECT_TRUE(LoadProfileSettings(4).recentFiles.isEmpty());
+}
+
+}  // namespace
