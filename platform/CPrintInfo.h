@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QRect>
-
 class QPrinter;
 
 // What the print loop tells the view about the job it is drawing.
 struct CPrintInfo {
     bool m_bPreview = false;        // the page goes to the preview window, not to paper
-    QPrinter* m_printer = nullptr;  // the printer of the job
-    int m_nCurPage = 1;             // the page being drawn; a job has one page
-    QRect m_rectDraw;               // the printable area, in device units
+    QPrinter* m_printer = nullptr;  // the printer of the job, which has one page
 };
 
 // The printer that printing and print preview use for the rest of the session: Qt's default

@@ -122,8 +122,6 @@ bool CScrollView::PrintPage(QPrinter& printer, CPrintInfo& info)
     }
     painter.setRenderHint(QPainter::Antialiasing);
     info.m_printer = &printer;
-    info.m_nCurPage = 1;
-    info.m_rectDraw = painter.viewport();
     CPainterDC dc(painter);
     OnPrepareDC(&dc, &info);
     OnPrint(&dc, &info);

@@ -25,9 +25,6 @@ public:
     // tenth of that, as the framework does).
     void SetScrollSizes(int mapMode, QSize total, QSize page = {}, QSize line = {});
     int GetMapMode() const { return m_mapMode; }
-    QSize GetTotalSize() const { return m_total; }
-    // The area's and steps' sizes as the scroll bars use them, in pixels.
-    QSize DeviceSize(QSize logical) const;
     // In pixels.
     QPoint GetScrollPosition() const;
 
@@ -54,6 +51,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // A size in the mapping mode's units as the scroll bars use it, in pixels.
+    QSize DeviceSize(QSize logical) const;
     void UpdateScrollBars();
     // One page of a job on printer through OnPrepareDC and OnPrint; false when the printer
     // could not start or finish it.
