@@ -7,6 +7,7 @@
 namespace {
 
 constexpr QSize kHelpWindowSize(640, 560);
+constexpr int kHelpWindowInset = 48;  // from the owner's top-right corner, clear of its menus
 constexpr char kHelpIdProperty[] = "quarnelHelpId";
 
 }  // namespace
@@ -22,6 +23,12 @@ CHelpWindow::CHelpWindow(QWidget* owner) : QTextBrowser(owner)
 
 void CHelpWindow::ShowPage(const QUrl& url)
 {
+    // First shown beside the owner's right edge, so that the menus and toolbar stay in view;
+    // where the user then puts it, it stays.
+    if (!testAttribute(Qt::WA_Moved) && parentWidget() != nullptr) {
+        const QRect owner = parentWidget()->window()->frameGeometry();
+        move(owner.right() - width() - kHelpWindowInset, owner.top() + kHelpWindowInset);
+    }
     setSource(url);
     show();
     raise();
