@@ -1,6 +1,6 @@
 // Whole-process cost of `quarnel1 --export out.pdf` beside the floor program, run alternately
-// so that both see the same machine state. Prints the median wall time and the median peak
-// resident size of each, and the ratios quarnel1 / floor.
+// so that both see the same machine state. Prints the median wall time, peak resident size and
+// CPU time of each, and the ratios quarnel1 / floor.
 //
 //   export_compare [runs]      (default 40 runs of each)
 #include <sys/resource.h>
@@ -18,8 +18,14 @@ namespace {
 
 struct Sample {
     double milliseconds;
+    double cpuMilliseconds;  // user + system: less sensitive than wall time to a busy machine
     double peakMiB;
 };
+
+double Milliseconds(const timeval& t)
+{
+    return t.tv_sec * 1e3 + t.tv_usec / 1e3;
+}
 
 // Runs argv[0] with its arguments, standard output and error silenced.
 Sample RunOnce(const std::vector<std::string>& args)
@@ -45,7 +51,8 @@ Sample RunOnce(const std::vector<std::string>& args)
         std::fprintf(stderr, "%s failed (status %d)\n", argv[0], status);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss / 1024.0};
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
 double Median(std::vector<double> values)
@@ -67,22 +74,26 @@ int main(int argc, char** argv)
     // One run of each to warm the caches, then alternate.
     RunOnce(quarnel);
     RunOnce(floor);
-    std::vector<double> qTime, qMemory, fTime, fMemory;
+    std::vector<double> qTime, qCpu, qMemory, fTime, fCpu, fMemory;
     for (int i = 0; i < runs; ++i) {
         const Sample q = RunOnce(quarnel);
         const Sample f = RunOnce(floor);
         qTime.push_back(q.milliseconds);
+        qCpu.push_back(q.cpuMilliseconds);
         qMemory.push_back(q.peakMiB);
         fTime.push_back(f.milliseconds);
+        fCpu.push_back(f.cpuMilliseconds);
         fMemory.push_back(f.peakMiB);
     }
     std::remove((out + "-quarnel.pdf").c_str());
     std::remove((out + "-floor.pdf").c_str());
 
     const double qt = Median(qTime), ft = Median(fTime), qm = Median(qMemory), fm = Median(fMemory);
+    const double qc = Median(qCpu), fc = Median(fCpu);
     std::printf("runs of each          %d\n", runs);
-    std::printf("quarnel1 --export     %8.2f ms  %7.2f MiB\n", qt, qm);
-    std::printf("floor                 %8.2f ms  %7.2f MiB\n", ft, fm);
-    std::printf("ratio (target <= 1.2) %8.3f     %7.3f\n", qt / ft, qm / fm);
+    std::printf("                      wall        peak RSS     CPU\n");
+    std::printf("quarnel1 --export     %8.2f ms  %7.2f MiB  %7.2f ms\n", qt, qm, qc);
+    std::printf("floor                 %8.2f ms  %7.2f MiB  %7.2f ms\n", ft, fm, fc);
+    std::printf("ratio (target <= 1.2) %8.3f     %7.3f      %7.3f\n", qt / ft, qm / fm, qc / fc);
     return 0;
 }
