@@ -212,7 +212,7 @@ int RunHeadless(int argc, char** argv)
         return kDone;
     }
     if (options.version) {
-        std::puts("quarnel1 2.0");
+        std::puts("quarnel1 2.0 (1.0.0.1)");
         return kDone;
     }
     // The output format is part of the usage: refused before anything is computed.

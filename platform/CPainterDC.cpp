@@ -82,22 +82,22 @@ struct FaceShape {
     double averagePerPixel = 0.0;
 };
 
-QFont BaseFont(const CFont& spec)
+QFont BaseFont(const CFont& asked)
 {
-    QFont font(spec.faceName);
+    QFont font(asked.faceName);
     font.setStyleHint(QFont::SansSerif);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(asked.weight, 1, 1000)));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-const FaceShape& ShapeOf(const CFont& spec, QPaintDevice* device)
+const FaceShape& ShapeOf(const CFont& asked, QPaintDevice* device)
 {
     static QHash<QPair<QString, int>, FaceShape> shapes;
-    const QPair<QString, int> key(spec.faceName, spec.weight);
+    const QPair<QString, int> key(asked.faceName, asked.weight);
     if (const auto found = shapes.constFind(key); found != shapes.constEnd())
         return *found;
-    QFont font = BaseFont(spec);
+    QFont font = BaseFont(asked);
     font.setPointSizeF(kProbePoints);
     const QFontMetricsF probe(font, device);
     const double pixels = kProbePoints * device->logicalDpiY() / 72.0;
@@ -111,22 +111,22 @@ const FaceShape& ShapeOf(const CFont& spec, QPaintDevice* device)
 // result is kept while the same font stays selected.
 const QFont& CPainterDC::FittedFont()
 {
-    const CFont& spec = GetCurrentFont();
-    if (m_fittedFor == spec && m_fittedScale == ScaleY())
+    const CFont& asked = GetCurrentFont();
+    if (m_fittedFor == asked && m_fittedScale == ScaleY())
         return m_fitted;
-    m_fittedFor = spec;
+    m_fittedFor = asked;
     m_fittedScale = ScaleY();
 
     QPaintDevice* device = m_painter.device();
-    QFont font = BaseFont(spec);
-    const FaceShape& shape = ShapeOf(spec, device);
-    const double cellHeight = std::abs(spec.height * ScaleY());
+    QFont font = BaseFont(asked);
+    const FaceShape& shape = ShapeOf(asked, device);
+    const double cellHeight = std::abs(asked.height * ScaleY());
     if (cellHeight > 0.0 && shape.cellPerPixel > 0.0) {
         const double pixels = cellHeight / shape.cellPerPixel;
         font.setPointSizeF(pixels * 72.0 / device->logicalDpiY());
         const double average = shape.averagePerPixel * pixels;
-        if (spec.averageWidth > 0 && average > 0.0) {
-            const double wanted = spec.averageWidth * std::abs(ScaleX());
+        if (asked.averageWidth > 0 && average > 0.0) {
+            const double wanted = asked.averageWidth * std::abs(ScaleX());
             font.setStretch(std::clamp(int(std::lround(100.0 * wanted / average)), 1, 4000));
         }
     }
