@@ -53,13 +53,13 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
-    QSaveFile file(path);
     // A path that is not a regular file (a device, a pipe) cannot be replaced safely.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
         ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, QStringLiteral("Ce n'est pas un fichier ordinaire."));
         return false;
     }
+    QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         CArchive archive(&file, CArchive::store);
         Serialize(archive);

@@ -35,6 +35,8 @@ public:
     // or its pictures cannot be read.
     bool LoadToolBar(unsigned id);
 
+    // The bar's style bits. Qt's buttons always show their tooltip and, while the pointer
+    // rests on them, their prompt: the frame asks for both.
     unsigned GetBarStyle() const { return m_barStyle; }
     void SetBarStyle(unsigned style);
 

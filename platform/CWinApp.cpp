@@ -168,7 +168,6 @@ void CWinApp::OnFilePrintSetup()
     // jobs to come, so its button says OK rather than "Imprimer".
     QPrintDialog dialog(&DefaultPrinter(), GetSafeOwner(m_pMainWnd));
     dialog.setWindowTitle(LoadResString(AFX_IDS_PRINTSETUP));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 #include "CDocument.h"
 #include "CHelpWindow.h"
 #include "ProfileSettings.h"
@@ -222,19 +224,38 @@ TEST_F(StartupTest, CtrlSThatCannotWriteReportsItAndKeepsTheDocument)
 {
     ASSERT_TRUE(Start());
     MessageRecorder boxes;
+    // A folder where no file can be made.
     const QString path = QStringLiteral("/proc/quarnel-vide");
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        // A folder where no file can be made.
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
         TypeFileName(dialog, path);
     });
     QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le document")));
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le document « %1 ».").arg(path)))
+        << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Réticule - Version 2 - Echelle 1:1"));
+    EXPECT_TRUE(theApp.GetRecentFiles().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(StartupTest, SaveNeverReplacesAFileThatIsNotARegularOne)
+{
+    ASSERT_TRUE(Start());
+    MessageRecorder boxes;
+    // A pipe stands in for a device: a save file renamed over /dev/null (as root) would
+    // replace the device node.
+    const QString pipe = QDir(m_tempDir.path()).filePath(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(Frame()->GetActiveDocument()->OnSaveDocument(pipe));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le document « %1 ».").arg(pipe)));
+    const QFileInfo kept(pipe);
+    EXPECT_TRUE(kept.exists());
+    EXPECT_FALSE(kept.isFile());
+    EXPECT_EQ(QDir(m_tempDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{QStringLiteral("tube")});
 }
 
 TEST_F(StartupTest, QuitterEndsTheProgramAndWritesTheSettingsFile)
