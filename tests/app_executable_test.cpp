@@ -79,11 +79,16 @@ TEST(ExecutableTest, InstallPutsTheProgramItsIconAndItsDesktopEntryInPlace)
     EXPECT_EQ(desktop.value(QStringLiteral("Icon")).toString(), QStringLiteral("quarnel1"));
     EXPECT_TRUE(desktop.value(QStringLiteral("Exec")).toString().startsWith(QStringLiteral("quarnel1")));
 
-    // The installed program runs.
-    QProcess version;
-    version.start(program.absoluteFilePath(), {QStringLiteral("--version")});
-    ASSERT_TRUE(version.waitForFinished(10000));
-    EXPECT_EQ(version.readAllStandardOutput(), QByteArray("quarnel1 2.0\n"));
+    // The installed program runs, and is the one built.
+    auto versionOf = [](const QString& path) {
+        QProcess version;
+        version.start(path, {QStringLiteral("--version")});
+        version.waitForFinished(10000);
+        return version.readAllStandardOutput();
+    };
+    const QByteArray installed = versionOf(program.absoluteFilePath());
+    EXPECT_TRUE(installed.startsWith("quarnel1 2.0")) << installed.toStdString();
+    EXPECT_EQ(installed, versionOf(QStringLiteral(QUARNEL1_PATH)));
 }
 
 }  // namespace
