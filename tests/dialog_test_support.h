@@ -18,23 +18,17 @@
 #include <functional>
 #include <vector>
 
+#include "test_application.h"
 #include "MessageBox.h"
 
 // The application of the test executable, with Qt's French texts as the program loads them.
-// It is never destroyed: at exit, Qt's own globals may already be gone.
 inline QApplication& TestApp()
 {
-    static int argc = 1;
-    static char name[] = "quarnel_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* const app = [] {
-        auto* application = new QApplication(argc, argv);
-        auto* translator = new QTranslator(application);
+    return TestApplication([](QApplication& application) {
+        auto* translator = new QTranslator(&application);
         if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(translator);
-        return application;
-    }();
-    return *app;
+    });
 }
 
 struct RecordedBox {

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <vector>
 
+#include "test_application.h"
 #include "CMainFrame.h"
 #include "CQuarnel1App.h"
 #include "CSplashWnd.h"
@@ -37,18 +38,10 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace shell_test {
 
+// Made ready the way the program makes it ready.
 inline QApplication& Application()
 {
-    static int argc = 1;
-    static char name[] = "quarnel_shell_test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: a QApplication destroyed after Qt's own globals crashes the exit.
-    static QApplication* const application = [] {
-        auto* made = new QApplication(argc, argv);
-        AfxWinInit(theApp, {});
-        return made;
-    }();
-    return *application;
+    return TestApplication([](QApplication&) { AfxWinInit(theApp, {}); });
 }
 
 // Processes events for ms milliseconds, or until done() holds.

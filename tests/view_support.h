@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "test_application.h"
 #include "ComputeReticle.h"
 #include "ScopeSettings.h"
 
@@ -32,14 +33,9 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace view_support {
 
-// Never destroyed: at exit, Qt's own globals may already be gone.
 inline QApplication& Application()
 {
-    static int argc = 1;
-    static char name[] = "quarnel_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* const application = new QApplication(argc, argv);
-    return *application;
+    return TestApplication();
 }
 
 // Calls act with the modal dialog once it is up: polled, as it opens inside exec().
