@@ -148,7 +148,8 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
     return std::nullopt;
 }
 
-// The checks run as the parameters dialog's OK runs them, with the options as its fields.
+// The checks run as the parameters dialog's OK runs them, with the options as its fields. Their
+// messages go through the default presenter, which prints each as a "caption: text" line.
 class CommandLineHost final : public ReticleHost {
 public:
     bool UpdateData(bool) override { return true; }
@@ -250,9 +251,6 @@ int RunHeadless(int argc, char** argv)
     host.m_outerDiameter = options.outerDiameter.value_or(host.m_outerDiameter);
     host.m_southern = options.southern ? 1 : 0;
 
-    SetMessagePresenter([](QWidget*, const QString& text, const QString& caption, MessageIcon) {
-        PrintError(caption + QStringLiteral(": ") + text);
-    });
     ScopeSettings.recomputing = 0;
     ComputeReticle(host);
     if (!host.Completed())

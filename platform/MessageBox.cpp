@@ -1,24 +1,21 @@
 #include "MessageBox.h"
 
-#include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
-void ShowQMessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon)
-{
-    static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Critical, QMessageBox::Warning,
-                                                   QMessageBox::Information, QMessageBox::Question};
-    QMessageBox box(kIcons[static_cast<int>(icon)], caption, text, QMessageBox::Ok, owner);
-    box.exec();
-}
-
 MessagePresenter& CurrentPresenter()
 {
-    static MessagePresenter presenter = ShowQMessageBox;
+    static MessagePresenter presenter = PrintMessageLine;
     return presenter;
 }
 
 }  // namespace
+
+void PrintMessageLine(QWidget*, const QString& text, const QString& caption, MessageIcon)
+{
+    std::fprintf(stderr, "%s: %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
+}
 
 void ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon)
 {
@@ -28,6 +25,6 @@ void ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
 MessagePresenter SetMessagePresenter(MessagePresenter presenter)
 {
     MessagePresenter previous = CurrentPresenter();
-    CurrentPresenter() = presenter ? std::move(presenter) : MessagePresenter(ShowQMessageBox);
+    CurrentPresenter() = presenter ? std::move(presenter) : MessagePresenter(PrintMessageLine);
     return previous;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+// The window part of quarnel1 is a module loaded only when the window is asked for, so that
+// the command line starts without Qt Widgets and PrintSupport. This is its one entry point.
+extern "C" {
+
+// Runs the whole window program (the application object, its start-up and message loop) with
+// quarnel1's own arguments; gives the process's exit code.
+int Quarnel1WindowMain(int argc, char** argv);
+
+}
+
+using WindowEntryFunction = int (*)(int argc, char** argv);
+inline constexpr char kWindowEntryName[] = "Quarnel1WindowMain";
