@@ -1,9 +1,41 @@
 #include "CFileDialog.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 #include "ResourceIds.h"
 #include "SafeOwner.h"
+
+namespace {
+
+// Qt's file list writes sizes and dates in the locale of the environment (English under
+// LANG=C); this one writes them in the program's own locale.
+class LocalisedFileList final : public QIdentityProxyModel {
+public:
+    enum Column { Size = 1, Modified = 3 };  // QFileSystemModel's columns
+
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case Size:
+            return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+        case Modified:
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
+}  // namespace
 
 QStringList NameFiltersFromFilter(const QString& filter)
 {
@@ -36,6 +68,7 @@ int CFileDialog::DoModal()
 {
     QFileDialog dialog(GetSafeOwner(m_parent));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new LocalisedFileList(&dialog));
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode((m_flags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_flags & OFN_OVERWRITEPROMPT) == 0);

@@ -22,7 +22,6 @@ namespace {
 
 CWinApp* s_app = nullptr;
 
-
 // Hands every event of the program to the application's PreTranslateMessage.
 class MessageFilter : public QObject {
 public:
@@ -38,17 +37,19 @@ private:
     CWinApp& m_app;
 };
 
-void LoadFrenchTranslations()
+}  // namespace
+
+void UseFrenchLanguage()
 {
+    const QLocale french(QLocale::French, QLocale::France);
+    QLocale::setDefault(french);
     auto* translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(french, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
 }
-
-}  // namespace
 
 CWinApp::CWinApp()
 {
@@ -182,7 +183,7 @@ void CWinApp::OnAppExit()
 
 void AfxWinInit(CWinApp& app, const QStringList& arguments)
 {
-    LoadFrenchTranslations();
+    UseFrenchLanguage();
     qApp->installEventFilter(new MessageFilter(app));
     app.SetCommandLine(arguments);
 }

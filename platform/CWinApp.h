@@ -77,7 +77,12 @@ private:
 CWinApp* AfxGetApp();
 CFrameWnd* AfxGetMainWnd();
 
-// Makes app ready to start on the running QApplication: Qt's French translations, the message
+// Qt's own texts in French (qtbase_fr.qm) and French (France) as the default locale, so that
+// Qt's dialogs write their dates and sizes in French whatever the user's locale. The edit
+// fields keep their own number rules (FieldNumber), with a decimal point.
+void UseFrenchLanguage();
+
+// Makes app ready to start on the running QApplication: Qt's French language, the message
 // filter that hands every event to app's PreTranslateMessage, the command line. Once per
 // process.
 void AfxWinInit(CWinApp& app, const QStringList& arguments);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTreeView>
 
 #include <sys/stat.h>
 
@@ -204,6 +205,45 @@ TEST_F(StartupTest, CtrlOShowsTheFileNameAndReadsNothing)
     QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("not a reticle"));
+}
+
+// Qt's file list writes sizes and dates after the environment's locale ("15.92 KiB",
+// "5 Mar 2026" under LC_ALL=C); the program's file dialogs write them in French.
+TEST_F(StartupTest, FileDialogListsSizesAndDatesInFrench)
+{
+    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("mesure.qnl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(16300, 'x'));
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(QLocale().name(), QStringLiteral("fr_FR"));
+
+    QString size;
+    QString modified;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(m_tempDir.path());
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemModel* model = list->model();
+        WaitFor([&] {
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                if (model->index(row, 0, list->rootIndex()).data().toString() == QStringLiteral("mesure.qnl")) {
+                    size = model->index(row, 1, list->rootIndex()).data().toString();
+                    modified = model->index(row, 3, list->rootIndex()).data().toString();
+                }
+            }
+            return !size.isEmpty();
+        });
+        dialog->reject();
+    });
+    QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(size, QStringLiteral("15,92 Kio"));
+    EXPECT_EQ(modified, QStringLiteral("05/03/2026 14:07"));
 }
 
 TEST_F(StartupTest, CtrlSOnANewDocumentAsksForANameAndWritesAnEmptyFile)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 
@@ -85,6 +86,15 @@ private:
     void OnSecond() { commands.push_back(kSecond); }
     void OnDirect() { commands.push_back(kDirect); }
     void OnAction() { commands.push_back(static_cast<unsigned>(kAction)); }
+};
+
+// TestDialog with a number in its first edit.
+class NumberDialog : public TestDialog {
+public:
+    double value = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kPlainEdit, value); }
 };
 
 QAction* BarAction(QDialog* window, const QString& text)
@@ -208,6 +218,49 @@ TEST_F(DialogBase, WithoutAWindowNothingHappens)
     EXPECT_EQ(owners, std::vector<QWidget*>{nullptr});
     EXPECT_TRUE(dlg.OnCmdMsg(kDirect));
     EXPECT_EQ(dlg.commands, std::vector<unsigned>{kDirect});
+}
+
+// The program's locale writes "150,5", but a field keeps the decimal point both ways.
+TEST_F(DialogBase, FieldNumbersKeepTheDecimalPointInTheFrenchLocale)
+{
+    ASSERT_EQ(QLocale().language(), QLocale::French);
+    ASSERT_EQ(QLocale().toString(150.5), QStringLiteral("150,5"));
+    struct Case {
+        const char* text;
+        bool taken;
+        double value;  // the member after the exchange
+    };
+    const Case cases[] = {
+        {"150.5", true, 150.5},
+        {" 150.5\t", true, 150.5},
+        {"150,5", false, -1.0},
+    };
+    MessageRecorder boxes;
+    NumberDialog dlg;
+    dlg.value = 150.5;
+    QString shown;
+    std::vector<std::pair<bool, double>> read;
+    ModalScript script;
+    script.Then([&](QDialog* window) {
+        auto* edit = qobject_cast<QLineEdit*>(dlg.GetDlgItem(kPlainEdit));
+        ASSERT_NE(edit, nullptr);
+        shown = edit->text();
+        for (const Case& c : cases) {
+            edit->setText(QString::fromUtf8(c.text));
+            dlg.value = -1.0;
+            const bool taken = dlg.UpdateData(true);
+            read.emplace_back(taken, dlg.value);
+        }
+        window->reject();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(shown, QStringLiteral("150.5"));
+    ASSERT_EQ(read.size(), std::size(cases));
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].first, cases[i].taken) << cases[i].text;
+        EXPECT_EQ(read[i].second, cases[i].value) << cases[i].text;
+    }
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Tapez un nombre.")});
 }
 
 // A "description|pattern|" filter string becomes Qt's "description (patterns)" entries.

@@ -1,34 +1,29 @@
 #pragma once
 
-// What the dialog tests share: one QApplication speaking French, a recorder for message
+// What the dialog tests share: one QApplication speaking French (Qt's texts and locale), a recorder for message
 // boxes, and a script that drives modal windows one after the other.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <deque>
 #include <functional>
 #include <vector>
 
 #include "test_application.h"
+#include "CWinApp.h"
 #include "MessageBox.h"
 
-// The application of the test executable, with Qt's French texts as the program loads them.
+// The application of the test executable, speaking French as the program makes it speak.
 inline QApplication& TestApp()
 {
-    return TestApplication([](QApplication& application) {
-        auto* translator = new QTranslator(&application);
-        if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(translator);
-    });
+    return TestApplication([](QApplication&) { UseFrenchLanguage(); });
 }
 
 struct RecordedBox {
