@@ -358,14 +358,19 @@ TEST_F(FrameTest, AboutBoxOpensCentredAndClosesByEnterEscAndItsButton)
          }) {
         QString caption;
         QStringList texts;
+        QStringList overflowing;
         QString defaultButton;
         QPoint offset;
         bool closed = false;
         OnNextModal([&](QWidget* box) {
             caption = box->windowTitle();
-            for (QLabel* label : box->findChildren<QLabel*>())
-                if (!label->text().isEmpty())
-                    texts << label->text();
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                texts << label->text();
+                if (label->fontMetrics().horizontalAdvance(label->text()) > label->width())
+                    overflowing << label->text();
+            }
             for (QPushButton* button : box->findChildren<QPushButton*>())
                 if (button->isDefault())
                     defaultButton = button->text();
@@ -378,7 +383,16 @@ TEST_F(FrameTest, AboutBoxOpensCentredAndClosesByEnterEscAndItsButton)
         EXPECT_EQ(caption, QStringLiteral(" A propos de Quarnel"));
         EXPECT_EQ(defaultButton, QStringLiteral("Fermer"));
         EXPECT_EQ(texts.size(), 7);
-        EXPECT_TRUE(texts.contains(QStringLiteral("Quarnel  Version 2.0  pour Windows 95")));
+        const QString title = QStringLiteral("Quarnel  Version 2.0  pour Windows 95");
+        EXPECT_TRUE(texts.contains(title));
+        // The maker's lines do not contradict the title with another platform.
+        for (const QString& text : texts) {
+            if (text == title)
+                continue;
+            for (const char* platform : {"Windows", "Linux", "Qt", "Mac", "Unix"})
+                EXPECT_FALSE(text.contains(QLatin1String(platform), Qt::CaseInsensitive)) << text.toStdString();
+        }
+        EXPECT_TRUE(overflowing.isEmpty()) << overflowing.join(QStringLiteral(" | ")).toStdString();
         // Centred to a few pixels: the box's size in dialog units rounds.
         EXPECT_LE(std::abs(offset.x()), 4);
         EXPECT_LE(std::abs(offset.y()), 4);
