@@ -1,10 +1,12 @@
 // The real executable: the command line without a window takes over before anything of the
-// GUI is made; the GUI starts and keeps running; cmake --install puts the program, its icon
-// and its desktop entry where a Linux desktop finds them.
+// GUI is made, and without loading the window's libraries; the GUI starts and keeps running;
+// cmake --install puts the program, its window module, its icon and its desktop entry where a
+// Linux desktop finds them.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -38,21 +40,81 @@ TEST(ExecutableTest, HeadlessCommandNeedsNoWindowSystem)
     EXPECT_TRUE(QDir(config.path()).entryList(QDir::Files).isEmpty());
 }
 
+// Starts the window of the program at path and expects it still running past the splash
+// screen's two seconds.
+void ExpectWindowKeepsRunning(const QString& path, const QStringList& arguments)
+{
+    SCOPED_TRACE((path + ' ' + arguments.join(' ')).toStdString());
+    QTemporaryDir config;
+    QProcess program;
+    program.setProcessEnvironment(Environment(QStringLiteral("offscreen"), config.path()));
+    program.start(path, arguments);
+    ASSERT_TRUE(program.waitForStarted(5000));
+    EXPECT_FALSE(program.waitForFinished(2600)) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(5000);
+}
+
 TEST(ExecutableTest, WindowStartsAndKeepsRunning)
 {
-    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("-Embedding")}}) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
-        QTemporaryDir config;
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("-Embedding")}})
+        ExpectWindowKeepsRunning(QStringLiteral(QUARNEL1_PATH), arguments);
+}
+
+// The export's start-up time is mostly the dynamic linker's: the command line loads neither
+// Qt Widgets nor PrintSupport, not even through a plugin, while the window does.
+TEST(ExecutableTest, ExportLoadsNeitherWidgetsNorPrintSupport)
+{
+    QTemporaryDir folder;
+    auto loadedBy = [&](const QStringList& arguments) {
+        QProcessEnvironment env = Environment(QStringLiteral("offscreen"), folder.path());
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
         QProcess program;
-        program.setProcessEnvironment(Environment(QStringLiteral("offscreen"), config.path()));
+        program.setProcessEnvironment(env);
         program.start(QStringLiteral(QUARNEL1_PATH), arguments);
-        ASSERT_TRUE(program.waitForStarted(5000));
-        // Past the splash screen's two seconds, still running.
-        EXPECT_FALSE(program.waitForFinished(2600)) << program.readAllStandardError().toStdString();
-        EXPECT_EQ(program.state(), QProcess::Running);
-        program.kill();
-        program.waitForFinished(5000);
-    }
+        if (!program.waitForFinished(3000)) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        return QString::fromLocal8Bit(program.readAllStandardError());
+    };
+    const QString exporting = loadedBy({QStringLiteral("--export"), folder.filePath(QStringLiteral("r.pdf"))});
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("r.pdf"))).size() > 0);
+    EXPECT_TRUE(exporting.contains(QStringLiteral("file=libQt6Gui.so")));
+    EXPECT_FALSE(exporting.contains(QStringLiteral("libQt6Widgets.so")));
+    EXPECT_FALSE(exporting.contains(QStringLiteral("libQt6PrintSupport.so")));
+
+    const QString window = loadedBy({});
+    EXPECT_TRUE(window.contains(QStringLiteral("quarnel1-window.so")));
+    EXPECT_TRUE(window.contains(QStringLiteral("file=libQt6Widgets.so")));
+    EXPECT_TRUE(window.contains(QStringLiteral("file=libQt6PrintSupport.so")));
+}
+
+// An executable copied away from its window module still runs the command line, and says
+// why the window does not open instead of crashing.
+TEST(ExecutableTest, WithoutItsWindowModuleTheWindowIsRefusedAndTheCommandLineWorks)
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("quarnel1"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUARNEL1_PATH), copy));
+
+    QProcess window;
+    window.setProcessEnvironment(Environment(QStringLiteral("offscreen"), folder.path()));
+    window.start(copy, {});
+    ASSERT_TRUE(window.waitForFinished(10000));
+    EXPECT_EQ(window.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(window.exitCode(), 1);
+    const QString error = QString::fromUtf8(window.readAllStandardError());
+    EXPECT_TRUE(error.startsWith(QStringLiteral("quarnel1: la fenêtre ne peut pas être ouverte : quarnel1-window.so")))
+        << error.toStdString();
+
+    QProcess stars;
+    stars.setProcessEnvironment(Environment(QStringLiteral("offscreen"), folder.path()));
+    stars.start(copy, {QStringLiteral("--stars")});
+    ASSERT_TRUE(stars.waitForFinished(10000));
+    EXPECT_EQ(stars.exitCode(), 0) << stars.readAllStandardError().toStdString();
+    EXPECT_TRUE(stars.readAllStandardOutput().startsWith("{\"year\":"));
 }
 
 TEST(ExecutableTest, InstallPutsTheProgramItsIconAndItsDesktopEntryInPlace)
@@ -89,6 +151,9 @@ TEST(ExecutableTest, InstallPutsTheProgramItsIconAndItsDesktopEntryInPlace)
     const QByteArray installed = versionOf(program.absoluteFilePath());
     EXPECT_TRUE(installed.startsWith("quarnel1 2.0")) << installed.toStdString();
     EXPECT_EQ(installed, versionOf(QStringLiteral(QUARNEL1_PATH)));
+
+    // Its window module is installed and found from there.
+    ExpectWindowKeepsRunning(program.absoluteFilePath(), {});
 }
 
 }  // namespace
