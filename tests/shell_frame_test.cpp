@@ -108,6 +108,50 @@ TEST_F(FrameTest, ToolbarsHoldTheirButtonsInGroupsWithTooltipsAndPictures)
     EXPECT_LT(Bar(AFX_IDW_TOOLBAR + 2)->geometry().left(), Bar(AFX_IDW_TOOLBAR + 3)->geometry().left());
 }
 
+// The step buttons' two-line labels on a 30 x 20 button: drawn on the pixel grid, so every
+// pixel is either ink or background, at 1:1 and on a screen that doubles, and the two lines
+// fill the height: capitals of 7 pixels, small letters of 5, the second line down to row 17.
+TEST_F(FrameTest, StepButtonLabelsAreSharpAndAsTallAsTwoLinesAllow)
+{
+    const QSize button(30, 20);
+    int tallest = 0;
+    for (unsigned id : {32781u, 32785u, 32786u, 32787u, 32788u, 32793u, 32790u, 32791u, 32794u}) {
+        QToolButton* tool = Button(id);
+        ASSERT_NE(tool, nullptr) << id;
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage picture = tool->icon().pixmap(button, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(picture.size(), button * ratio) << id;
+            int blurred = 0;
+            int dark = 0;
+            int top[2] = {picture.height(), picture.height()};
+            int bottom[2] = {-1, -1};
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    if (qAlpha(pixel) != 0 && qAlpha(pixel) != 255)
+                        ++blurred;
+                    if (qAlpha(pixel) == 0)
+                        continue;
+                    dark += qGray(pixel) < 64 ? 1 : 0;
+                    const int line = y < picture.height() / 2 ? 0 : 1;
+                    top[line] = std::min(top[line], y);
+                    bottom[line] = std::max(bottom[line], y);
+                }
+            }
+            SCOPED_TRACE(QStringLiteral("%1 at %2x").arg(id).arg(ratio).toStdString());
+            EXPECT_EQ(blurred, 0);
+            EXPECT_GT(dark, 0) << "ink that contrasts with a light button";
+            EXPECT_GE(bottom[1], 17 * ratio);
+            for (int line = 0; line < 2; ++line) {
+                EXPECT_GE(bottom[line] - top[line] + 1, 5 * ratio) << "line " << line;
+                if (ratio == 1.0)
+                    tallest = std::max(tallest, bottom[line] - top[line] + 1);
+            }
+        }
+    }
+    EXPECT_GE(tallest, 7);
+}
+
 TEST_F(FrameTest, NoMenuOffersToHideABar)
 {
     EXPECT_EQ(Frame()->contextMenuPolicy(), Qt::NoContextMenu);
