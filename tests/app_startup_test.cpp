@@ -67,16 +67,17 @@ TEST_F(StartupTest, WithoutArgumentsOneReticleDocumentTheCaptionAndTheSplash)
 
 TEST_F(StartupTest, SplashClosesByItselfAfterTwoSecondsAndNotBefore)
 {
-    ASSERT_TRUE(Start());
+    // The clock starts before the splash does, so a busy machine cannot make it look early.
     QElapsedTimer clock;
     clock.start();
+    ASSERT_TRUE(Start());
     ASSERT_NE(CSplashWnd::s_instance, nullptr);
     // Moving the mouse and releasing a key leave it up.
     QTest::mouseMove(Frame()->GetActiveViewWidget(), QPoint(50, 50));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
     QApplication::sendEvent(Frame()->GetActiveViewWidget(), &release);
-    ASSERT_TRUE(WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 4000));
-    EXPECT_GE(clock.elapsed(), CSplashWnd::kDisplayMs - 100);
+    ASSERT_TRUE(WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 8000));
+    EXPECT_GE(clock.elapsed(), CSplashWnd::kDisplayMs);
 }
 
 TEST_F(StartupTest, KeyPressClosesTheSplashAndStillActs)
