@@ -41,7 +41,8 @@ bool CStatusBar::SetIndicators(const unsigned* ids, int count)
     for (int i = 0; i < count; ++i) {
         auto* pane = new QLabel(this);
         if (ids[i] == ID_SEPARATOR) {
-            pane->setText(LoadResString(AFX_IDS_IDLEMESSAGE));
+            m_idleText = LoadResString(AFX_IDS_IDLEMESSAGE);
+            pane->setText(m_emptyPrompt ? QString() : m_idleText);
             addWidget(pane, 1);
         } else {
             const QString text = LoadResString(ids[i]);
@@ -66,8 +67,14 @@ bool CStatusBar::SetIndicators(const unsigned* ids, int count)
 
 void CStatusBar::SetPaneText(int index, const QString& text)
 {
-    if (index >= 0 && index < m_panes.size())
-        m_panes[index]->setText(text);
+    if (index < 0 || index >= m_panes.size())
+        return;
+    if (m_ids[index] == ID_SEPARATOR) {
+        m_idleText = text;
+        if (m_emptyPrompt)
+            return;  // shown when the pointer leaves the command
+    }
+    m_panes[index]->setText(text);
 }
 
 QString CStatusBar::GetPaneText(int index) const
@@ -79,6 +86,14 @@ QString CStatusBar::MessageText() const
 {
     const QString prompt = currentMessage();
     return prompt.isEmpty() ? GetPaneText(0) : prompt;
+}
+
+void CStatusBar::ShowEmptyPrompt(bool shown)
+{
+    m_emptyPrompt = shown;
+    const qsizetype pane = m_ids.indexOf(ID_SEPARATOR);
+    if (pane >= 0)
+        m_panes[pane]->setText(shown ? QString() : m_idleText);
 }
 
 void CStatusBar::UpdateIndicators()

@@ -26,6 +26,10 @@ public:
     // What the message pane shows now: a prompt when there is one, else the idle text.
     QString MessageText() const;
 
+    // Blanks the message pane while the pointer rests on a command whose prompt is empty
+    // (Qt sends no status tip for it); false puts the idle text back.
+    void ShowEmptyPrompt(bool shown);
+
     unsigned GetDlgCtrlID() const { return m_id; }
 
     // Reads the lock keys and shows or blanks the indicators.
@@ -35,5 +39,7 @@ private:
     unsigned m_id = 0;
     QList<unsigned> m_ids;
     QList<QLabel*> m_panes;
+    QString m_idleText;
+    bool m_emptyPrompt = false;
     QTimer m_indicatorTimer;
 };

@@ -1,12 +1,15 @@
 #include "CToolBar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QToolButton>
 
 #include "CFrameWnd.h"
 #include "CHelpWindow.h"
+#include "CStatusBar.h"
 #include "MainFrameResources.h"
 
 namespace {
@@ -91,8 +94,22 @@ bool CToolBar::LoadToolBar(unsigned id)
         if (action->icon().isNull())
             action->setIcon(QIcon(pixmap));
         addAction(action);
+        if (QWidget* widget = widgetForAction(action))
+            widget->installEventFilter(this);
     }
     return true;
+}
+
+bool CToolBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        const auto* button = qobject_cast<const QToolButton*>(watched);
+        auto* bar = m_frame != nullptr ? m_frame->findChild<CStatusBar*>() : nullptr;
+        if (button != nullptr && bar != nullptr && button->defaultAction() != nullptr
+            && button->defaultAction()->statusTip().isEmpty())
+            bar->ShowEmptyPrompt(event->type() == QEvent::Enter);
+    }
+    return QToolBar::eventFilter(watched, event);
 }
 
 void CToolBar::SetBarStyle(unsigned style)

@@ -45,6 +45,10 @@ public:
     // The command ids of the buttons in order, 0 for a separator.
     QList<unsigned> ButtonIds() const;
 
+protected:
+    // Over a button whose prompt is empty, the message pane is blank.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CFrameWnd* m_frame = nullptr;
     unsigned m_barStyle = 0;

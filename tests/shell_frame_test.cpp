@@ -258,6 +258,25 @@ TEST_F(FrameTest, StatusBarShowsTheIdleTextThenPromptsOfHoveredButtonsAndItems)
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
 
+    // A step command has no prompt: the pane is blank over its button, from a button with a
+    // prompt, from another step button, and from the view; the idle text comes back after.
+    for (const unsigned id : {32774u, 32781u, 32793u, 32788u}) {
+        QToolButton* button = Button(id);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseMove(button, button->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->MessageText(), id == 32774u ? QStringLiteral("Réticule de viseur polaire") : QString()) << id;
+    }
+    QTest::mouseMove(Frame()->GetActiveViewWidget(), QPoint(200, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
+    QTest::mouseMove(Button(32790), Button(32790)->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->MessageText(), QString());
+    QTest::mouseMove(Frame()->GetActiveViewWidget(), QPoint(200, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
+
     QMenu* file = Popup(QStringLiteral("&Fichier"));
     file->popup(QPoint(0, 0));
     file->setActiveAction(file->actions().at(1));
