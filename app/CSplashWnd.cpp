@@ -89,7 +89,8 @@ bool CSplashWnd::CreateSplash()
     const QRect over = parentWidget() != nullptr ? parentWidget()->frameGeometry() : screen()->availableGeometry();
     move(over.center() - QPoint(kPictureSize.width() / 2, kPictureSize.height() / 2));
     show();
-    startTimer(kDisplayMs);
+    // A precise timer: Qt's default coarse one may fire up to 5 % early.
+    startTimer(kDisplayMs, Qt::PreciseTimer);
     return true;
 }
 
