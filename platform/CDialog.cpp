@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "CDataExchange.h"
+#include "CHelpWindow.h"
 #include "MenuBar.h"
 #include "ResourceIds.h"
 #include "SafeOwner.h"
@@ -132,6 +133,8 @@ int CDialog::DoModal()
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QString::fromUtf8(m_template.caption));
+    // F1 in the dialog, or in a box over it, opens the page of its template.
+    SetHelpId(&window, m_template.id);
 
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -338,26 +338,46 @@ TEST_F(FrameTest, F1OnAHighlightedMenuItemShowsItsTopic)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(FrameTest, F1InADialogShowsHelpThatCanBeUsedWhileTheDialogIsOpen)
+// F1 in a dialog shows that dialog's page, from the dialog itself or from the control that
+// has the focus.
+TEST_F(FrameTest, F1InADialogShowsItsPageThatCanBeUsedWhileTheDialogIsOpen)
 {
-    QString shown;
-    bool helpBelongsToTheBox = false;
-    bool boxStillOpen = false;
-    OnNextModal([&](QWidget* box) {
-        QTest::keyClick(box, Qt::Key_F1);
-        shown = HelpShown();
-        // A window of the modal box: it takes input while the box is up.
-        helpBelongsToTheBox = theApp.GetHelpWindow() != nullptr && theApp.GetHelpWindow()->parentWidget() == box
-                              && !theApp.GetHelpWindow()->testAttribute(Qt::WA_Disabled);
-        boxStillOpen = box->isVisible();
-        box->close();
-    });
-    Frame()->FindCommandAction(ID_APP_ABOUT)->trigger();
-    EXPECT_EQ(shown, QStringLiteral("qrc:/help/index.html"));
-    EXPECT_TRUE(helpBelongsToTheBox);
-    EXPECT_TRUE(boxStillOpen);
-    // Gone with the box; F1 in the main window opens it again.
-    EXPECT_TRUE(WaitFor([] { return theApp.GetHelpWindow() == nullptr; }, 1000));
+    const struct {
+        unsigned command;
+        const char* page;
+    } cases[] = {
+        {ID_APP_ABOUT, "qrc:/help/index.html#apropos"},
+        {ID_PARAMETERS, "qrc:/help/parametres.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QString shown;
+        QString shownFromFocus;
+        bool helpBelongsToTheBox = false;
+        bool boxStillOpen = false;
+        OnNextModal([&](QWidget* box) {
+            QTest::keyClick(box, Qt::Key_F1);
+            shown = HelpShown();
+            // A window of the modal box: it takes input while the box is up.
+            helpBelongsToTheBox = theApp.GetHelpWindow() != nullptr && theApp.GetHelpWindow()->parentWidget() == box
+                                  && !theApp.GetHelpWindow()->testAttribute(Qt::WA_Disabled);
+            theApp.GetHelpWindow()->close();
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : box, Qt::Key_F1);
+            shownFromFocus = HelpShown();
+            boxStillOpen = box->isVisible();
+            box->close();
+        });
+        Frame()->FindCommandAction(c.command)->trigger();
+        EXPECT_EQ(shown, QString::fromLatin1(c.page));
+        EXPECT_EQ(shownFromFocus, QString::fromLatin1(c.page));
+        EXPECT_TRUE(helpBelongsToTheBox);
+        EXPECT_TRUE(boxStillOpen);
+        EXPECT_TRUE(WaitFor([] { return theApp.GetHelpWindow() == nullptr; }, 1000));
+    }
+    // Gone with the box; F1 in the main window opens the contents.
     Frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
     QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_F1);
