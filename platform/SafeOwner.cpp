@@ -9,5 +9,9 @@ QWidget* GetSafeOwner(QWidget* parent)
         return parent;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return QApplication::activeWindow();
+    // A splash screen closes by itself and would take an owned box with it: its owner stands in.
+    QWidget* active = QApplication::activeWindow();
+    while (active != nullptr && active->windowType() == Qt::SplashScreen)
+        active = active->parentWidget() != nullptr ? active->parentWidget()->window() : nullptr;
+    return active;
 }
