@@ -75,6 +75,16 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
         {"--inner", &HeadlessOptions::innerDiameter},
         {"--outer", &HeadlessOptions::outerDiameter},
     };
+    struct FlagOption {
+        const char* name;
+        bool HeadlessOptions::*field;
+    };
+    static const FlagOption kFlags[] = {
+        {"--stars", &HeadlessOptions::stars},
+        {"--south", &HeadlessOptions::southern},
+        {"--help", &HeadlessOptions::help},
+        {"--version", &HeadlessOptions::version},
+    };
 
     for (int i = 0; i < args.size(); ++i) {
         QString name = args[i];
@@ -91,17 +101,14 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
             return std::nullopt;
         };
         auto missing = [&] { return UsageError{QStringLiteral("quarnel1: l'option %1 attend une valeur").arg(name)}; };
-        auto flag = [&](bool* target) -> std::optional<UsageError> {
-            if (inlineValue)
-                return UsageError{QStringLiteral("quarnel1: l'option %1 ne prend pas de valeur").arg(name)};
-            *target = true;
-            return std::nullopt;
-        };
-
         const ValueOption* number = nullptr;
         for (const ValueOption& candidate : kNumbers)
             if (name == QLatin1String(candidate.name))
                 number = &candidate;
+        const FlagOption* flag = nullptr;
+        for (const FlagOption& candidate : kFlags)
+            if (name == QLatin1String(candidate.name))
+                flag = &candidate;
 
         if (number != nullptr) {
             const std::optional<QString> text = takeValue();
@@ -111,18 +118,10 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
             if (!value)
                 return UsageError{QStringLiteral("quarnel1: %1 : « %2 » n'est pas un nombre").arg(name, *text)};
             options->*(number->field) = value;
-        } else if (name == "--stars") {
-            if (auto error = flag(&options->stars))
-                return error;
-        } else if (name == "--south") {
-            if (auto error = flag(&options->southern))
-                return error;
-        } else if (name == "--help") {
-            if (auto error = flag(&options->help))
-                return error;
-        } else if (name == "--version") {
-            if (auto error = flag(&options->version))
-                return error;
+        } else if (flag != nullptr) {
+            if (inlineValue)
+                return UsageError{QStringLiteral("quarnel1: l'option %1 ne prend pas de valeur").arg(name)};
+            options->*(flag->field) = true;
         } else if (name == "--export" || name == "--params") {
             const std::optional<QString> text = takeValue();
             if (!text || text->isEmpty())
