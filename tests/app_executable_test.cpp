@@ -62,6 +62,27 @@ TEST(ExecutableTest, WindowStartsAndKeepsRunning)
         ExpectWindowKeepsRunning(QStringLiteral(QUARNEL1_PATH), arguments);
 }
 
+// With no screen to reach, the window is refused in a sentence instead of Qt's abort.
+TEST(ExecutableTest, WithoutAScreenTheWindowSaysSoAndEnds)
+{
+    for (const QString& display : {QString(), QStringLiteral(":97")}) {
+        QTemporaryDir config;
+        QProcess program;
+        QProcessEnvironment env = Environment(QString(), config.path());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QUARNEL1_PATH), {});
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(err.startsWith(QStringLiteral("quarnel1: "))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("--stars"))) << err.toStdString();
+    }
+}
+
 // The export's start-up time is mostly the dynamic linker's: the command line loads neither
 // Qt Widgets nor PrintSupport, not even through a plugin, while the window does.
 TEST(ExecutableTest, ExportLoadsNeitherWidgetsNorPrintSupport)
