@@ -203,37 +203,37 @@ private:
 }  // namespace
 
 const ReticleDrawingConstants kScreenDrawing = {
-    666.6666666666666,  // the double nearest 2000/3: 6⅔ times the real size
-    {-13150, 16065},
-    {100.0, 150.0, 300.0},
-    ReticlePen::Medium,
-    400,
-    150,
-    150,
-    50,
-    800,
-    {-900, +1, -400},
-    {-500, -1, 500},
-    {-500, -1, 900},
-    kScreenSteps,
-    std::size(kScreenSteps),
+    .unitsPerMm = 666.6666666666666,  // the double nearest 2000/3: 6⅔ times the real size
+    .windowOrigin = {-13150, 16065},
+    .penFactors = {100.0, 150.0, 300.0},
+    .patternPen = ReticlePen::Medium,
+    .fontHeight = 400,
+    .fontAverageWidth = 150,
+    .circleRadius = 150,
+    .star0Extra = 50,
+    .armGap = 800,
+    .parameterLabel = {-900, +1, -400},
+    .yearLabel = {-500, -1, 500},
+    .initials = {-500, -1, 900},
+    .steps = kScreenSteps,
+    .stepCount = std::size(kScreenSteps),
 };
 
 const ReticleDrawingConstants kPaperDrawing = {
-    100.0,  // real size
-    {-3000, 3000},
-    {15.0, 0.0, 45.0},  // no medium pen on paper
-    ReticlePen::Thick,
-    90,
-    45,
-    30,
-    20,
-    80,
-    {-300, +1, -100},
-    {-120, -1, 130},
-    {-180, -1, 230},
-    kPaperSteps,
-    std::size(kPaperSteps),
+    .unitsPerMm = 100.0,  // real size
+    .windowOrigin = {-3000, 3000},
+    .penFactors = {15.0, 0.0, 45.0},  // no medium pen on paper
+    .patternPen = ReticlePen::Thick,
+    .fontHeight = 90,
+    .fontAverageWidth = 45,
+    .circleRadius = 30,
+    .star0Extra = 20,
+    .armGap = 80,
+    .parameterLabel = {-300, +1, -100},
+    .yearLabel = {-120, -1, 130},
+    .initials = {-180, -1, 230},
+    .steps = kPaperSteps,
+    .stepCount = std::size(kPaperSteps),
 };
 
 void DrawReticle(CDC& dc, const ReticleDrawingConstants& constants, const ScopeSettingsRecord& settings,
