@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "FileFailure.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -25,32 +27,6 @@ double GetDouble(const unsigned char* in)
     for (int i = 0; i < kDoubleSize; ++i)
         bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
     return std::bit_cast<double>(bits);
-}
-
-// Why a file could not be opened for reading, in the user's words.
-QString OpenFailureReason(const QString& path, const QFile& file)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("le fichier n'existe pas");
-    if (info.isDir())
-        return QStringLiteral("c'est un dossier");
-    if (!info.isReadable())
-        return QStringLiteral("accès refusé");
-    return QStringLiteral("ouverture impossible (%1)").arg(file.errorString());
-}
-
-// Why a file could not be created or replaced, in the user's words.
-QString CreateFailureReason(const QFileInfo& target, const QSaveFile& file)
-{
-    const QFileInfo folder(target.absolutePath());
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("le fichier est protégé en écriture");
-    if (!folder.isDir())
-        return QStringLiteral("le dossier n'existe pas");
-    if (!folder.isWritable())
-        return QStringLiteral("le dossier est protégé en écriture");
-    return QStringLiteral("création impossible (%1)").arg(file.errorString());
 }
 
 }  // namespace
@@ -78,7 +54,7 @@ std::optional<ParameterSet> ReadParameterFile(const QString& path, QString* reas
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        *reason = OpenFailureReason(path, file);
+        *reason = ReadOpenFailure(path, file);
         return std::nullopt;
     }
     // A pipe may hand the bytes over in pieces; nothing is taken until all 32 are there.
@@ -104,32 +80,11 @@ std::optional<ParameterSet> ReadParameterFile(const QString& path, QString* reas
 
 bool WriteParameterFile(const QString& path, const ParameterSet& set, QString* reason)
 {
-    // QSaveFile writes a temporary file beside the target and renames it over the target:
-    // over a device or a pipe (/dev/full) that would replace the node itself, so only a
-    // regular file, or a name not yet taken, is written.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        *reason = target.isDir() ? QStringLiteral("c'est un dossier")
-                                 : QStringLiteral("ce n'est pas un fichier ordinaire");
-        return false;
-    }
     const ParameterBytes bytes = EncodeParameterSet(set);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = CreateFailureReason(target, file);
-        return false;
-    }
-    // The bytes are flushed to the temporary file and checked before it replaces the target:
-    // a short write (a full disk) only shows at the flush, and commit() would still rename
-    // the short file over the old one.
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), kParameterFileSize) != kParameterFileSize
-        || !file.flush() || file.error() != QFileDevice::NoError) {
-        *reason = QStringLiteral("écriture impossible (%1)").arg(file.errorString());
-        return false;  // the temporary file goes with `file`
-    }
-    if (!file.commit()) {
-        *reason = QStringLiteral("écriture impossible (%1)").arg(file.errorString());
-        return false;
-    }
-    return true;
+    return WriteWholeFile(
+        path,
+        [&bytes](QIODevice& device, QString*) {
+            return device.write(reinterpret_cast<const char*>(bytes.data()), kParameterFileSize) == kParameterFileSize;
+        },
+        reason, NonRegularTarget::Refuse);
 }

@@ -3,14 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "AfxMessageBox.h"
 #include "CArchive.h"
 #include "CFileDialog.h"
 #include "CWinApp.h"
+#include "FileFailure.h"
 #include "ResourceIds.h"
 #include "ResourceStrings.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(AFX_IDP_FAILED_TO_OPEN_DOC, path, file.errorString());
+        ReportFileError(AFX_IDP_FAILED_TO_OPEN_DOC, path, ReadOpenFailure(path, file));
         return false;
     }
     CArchive archive(&file, CArchive::load);
@@ -53,21 +54,19 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
-    // A path that is not a regular file (a device, a pipe) cannot be replaced safely.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, QStringLiteral("Ce n'est pas un fichier ordinaire."));
-        return false;
-    }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        CArchive archive(&file, CArchive::store);
-        Serialize(archive);
-        if (file.commit())
+    // All or nothing, and never over a device or a pipe.
+    QString reason;
+    const bool saved = WriteWholeFile(
+        path,
+        [this](QIODevice& device, QString*) {
+            CArchive archive(&device, CArchive::store);
+            Serialize(archive);
             return true;
-    }
-    ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, file.errorString());
-    return false;
+        },
+        &reason, NonRegularTarget::Refuse);
+    if (!saved)
+        ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, reason);
+    return saved;
 }
 
 void CDocument::SetTitle(const QString& title)

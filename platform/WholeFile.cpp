@@ -5,35 +5,36 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#include "FileFailure.h"
+
 namespace {
-
-QString OpenFailure(const QFileDevice& file)
-{
-    return QStringLiteral("création impossible (%1)").arg(file.errorString());
-}
-
-QString WriteFailure(const QFileDevice& file)
-{
-    if (file.error() == QFileDevice::NoError)
-        return QStringLiteral("écriture impossible (écriture incomplète)");
-    return QStringLiteral("écriture impossible (%1)").arg(file.errorString());
-}
 
 // All the bytes reached the file. Checked by hand before a commit: Qt's QSaveFile::commit()
 // reports success, and replaces the old file with a truncated one, when its own last flush
-// fails (a full disk, a file-size limit).
-bool WriteAll(QFileDevice& file, const QByteArray& bytes)
+// fails (a full disk, a file-size limit). Gives errno of the failure, or 0.
+int WriteAll(QFileDevice& file, const QByteArray& bytes)
 {
-    return file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    errno = 0;
+    if (file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError)
+        return 0;
+    return errno != 0 ? errno : -1;
 }
 
 }  // namespace
 
-bool WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QString*)>& write, QString* reason)
+bool WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QString*)>& write, QString* reason,
+                    NonRegularTarget nonRegular)
 {
     const QFileInfo target(path);
     if (target.isDir()) {
         *reason = QStringLiteral("c'est un dossier");
+        return false;
+    }
+    const bool inPlace = target.exists() && !target.isFile();
+    if (inPlace && nonRegular == NonRegularTarget::Refuse) {
+        *reason = QStringLiteral("ce n'est pas un fichier ordinaire");
         return false;
     }
 
@@ -44,14 +45,14 @@ bool WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QS
         return false;
     const QByteArray& bytes = buffer.data();
 
-    if (target.exists() && !target.isFile()) {
+    if (inPlace) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            *reason = OpenFailure(file);
+            *reason = WriteOpenFailure(path, file);
             return false;
         }
-        if (!WriteAll(file, bytes)) {
-            *reason = WriteFailure(file);
+        if (const int error = WriteAll(file, bytes)) {
+            *reason = WriteFailure(error, file);
             return false;
         }
         return true;
@@ -59,16 +60,16 @@ bool WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QS
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *reason = OpenFailure(file);
+        *reason = WriteOpenFailure(path, file);
         return false;
     }
-    if (!WriteAll(file, bytes)) {
-        *reason = WriteFailure(file);
+    if (const int error = WriteAll(file, bytes)) {
+        *reason = WriteFailure(error, file);
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        *reason = WriteFailure(file);
+        *reason = WriteFailure(errno, file);
         return false;
     }
     return true;

@@ -167,6 +167,7 @@ TEST_F(StartupTest, FileThatCannotBeOpenedEndsTheStartAfterTheMessage)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'ouvrir le document « %1 ».").arg(path)))
         << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral("le fichier n'existe pas"))) << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral(" "));
     EXPECT_TRUE(WaitFor([] { return QApplication::topLevelWidgets().isEmpty() || CSplashWnd::s_instance == nullptr; }));
 }

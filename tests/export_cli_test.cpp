@@ -201,20 +201,22 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
         const char* what;
         QString path;
         QString shellPrefix;
+        QString reason;  // said in French, not in the system's English
     } cases[] = {
-        {"missing folder", Path(QStringLiteral("no/such/folder/out.pdf")), {}},
-        {"a folder in the way", Path(QStringLiteral("folder.pdf")), {}},
+        {"missing folder", Path(QStringLiteral("no/such/folder/out.pdf")), {}, QStringLiteral("le dossier n'existe pas")},
+        {"a folder in the way", Path(QStringLiteral("folder.pdf")), {}, QStringLiteral("c'est un dossier")},
         // A file-size limit of 1 KiB makes the write fail as a full disk does.
-        {"no room", kept, QStringLiteral("trap '' XFSZ; ulimit -f 2;")},
-        {"no room for a PNG", Path(QStringLiteral("kept.png")), QStringLiteral("trap '' XFSZ; ulimit -f 2;")},
+        {"no room", kept, QStringLiteral("trap '' XFSZ; ulimit -f 2;"),
+         QStringLiteral("écriture impossible (fichier trop grand pour cet emplacement)")},
+        {"no room for a PNG", Path(QStringLiteral("kept.png")), QStringLiteral("trap '' XFSZ; ulimit -f 2;"),
+         QStringLiteral("écriture impossible (fichier trop grand pour cet emplacement)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), c.path}, c.shellPrefix);
         EXPECT_EQ(run.exitCode, 3);
         ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
-        EXPECT_TRUE(run.errorLines[0].startsWith(QStringLiteral("quarnel1: ") + c.path + QStringLiteral(" : ")))
-            << run.errorLines[0].toStdString();
+        EXPECT_EQ(run.errorLines[0], QStringLiteral("quarnel1: ") + c.path + QStringLiteral(" : ") + c.reason);
         EXPECT_EQ(Entries(), (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("kept.pdf")}));
         QFile file(kept);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,0 +1,50 @@
+#include "FileFailure.h"
+
+#include <QFileDevice>
+#include <QFileInfo>
+
+#include <cerrno>
+
+QString ReadOpenFailure(const QString& path, const QFileDevice& file)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("le fichier n'existe pas");
+    if (info.isDir())
+        return QStringLiteral("c'est un dossier");
+    if (!info.isReadable())
+        return QStringLiteral("accès refusé");
+    return QStringLiteral("ouverture impossible (%1)").arg(file.errorString());
+}
+
+QString WriteOpenFailure(const QString& path, const QFileDevice& file)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("le dossier n'existe pas");
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("le fichier est protégé en écriture");
+    if (!folder.isWritable())
+        return QStringLiteral("le dossier est protégé en écriture");
+    return QStringLiteral("création impossible (%1)").arg(file.errorString());
+}
+
+QString WriteFailure(int error, const QFileDevice& file)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("écriture impossible (plus de place sur le disque)");
+    case EDQUOT:
+        return QStringLiteral("écriture impossible (quota de disque dépassé)");
+    case EFBIG:
+        return QStringLiteral("écriture impossible (fichier trop grand pour cet emplacement)");
+    case EIO:
+        return QStringLiteral("écriture impossible (erreur du disque)");
+    default:
+        break;
+    }
+    if (file.error() == QFileDevice::NoError)
+        return QStringLiteral("écriture impossible (écriture incomplète)");
+    return QStringLiteral("écriture impossible (%1)").arg(file.errorString());
+}
