@@ -9,7 +9,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libx11-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev liberfa-dev poppler-utils xvfb
+  libgtest-dev libbenchmark-dev liberfa-dev poppler-utils xvfb locales
 )
 
 missing=()

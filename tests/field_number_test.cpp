@@ -1,9 +1,15 @@
 // The edit fields' number rules: what a field's text reads as, and how a value is shown.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "FieldNumber.h"
 
@@ -31,14 +37,27 @@ TEST(FieldNumber, Reading)
         EXPECT_EQ(ParseFieldNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+// A locale whose decimal separator is a comma, compiled into a folder of the test's own when
+// the machine has none installed.
+const char* CommaLocale(const QTemporaryDir& folder)
+{
+    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr)
+        return "fr_FR.UTF-8";
+    const QString target = folder.filePath(QStringLiteral("fr_FR.UTF-8"));
+    if (QProcess::execute(QStringLiteral("localedef"), {"-i", "fr_FR", "-f", "UTF-8", target}) != 0)
+        return nullptr;
+    setenv("LOCPATH", QFile::encodeName(folder.path()).constData(), 1);
+    return std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr ? "fr_FR.UTF-8" : nullptr;
+}
+
 TEST(FieldNumber, ReadingIgnoresTheLocale)
 {
-    const char* previous = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
-    if (previous == nullptr)
-        previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    if (previous == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    QTemporaryDir folder;
+    if (CommaLocale(folder) == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma, and none could be made with localedef";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_EQ(ParseFieldNumber("15.25"), 15.25);
+    EXPECT_EQ(ParseFieldNumber("15,25"), std::nullopt);
     EXPECT_EQ(FormatFieldNumber(15.25), "15.25");
     std::setlocale(LC_NUMERIC, "C");
 }
