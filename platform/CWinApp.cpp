@@ -14,6 +14,7 @@
 #include "CHelpWindow.h"
 #include "CPrintInfo.h"
 #include "CSingleDocTemplate.h"
+#include "FrenchSupplement.h"
 #include "ResourceIds.h"
 #include "ResourceStrings.h"
 #include "SafeOwner.h"
@@ -49,6 +50,7 @@ void UseFrenchLanguage()
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+    QCoreApplication::installTranslator(new FrenchSupplement(qApp));
 }
 
 CWinApp::CWinApp()
