@@ -35,7 +35,6 @@ public:
     // Runs the view's initial update and shows the caption; makes the frame visible.
     void InitialUpdateFrame();
 
-    CCmdTarget* GetActiveView() const { return m_view; }
     QWidget* GetActiveViewWidget() const { return m_viewWidget; }
     CDocument* GetActiveDocument() const { return m_document; }
 

@@ -27,10 +27,6 @@ public:
     // framework's message; a frame made for a document that then failed is destroyed.
     CDocument* OpenDocumentFile(const QString& path);
 
-    CDocument* GetDocument() const { return m_document.get(); }
-    CFrameWnd* GetFrame() const { return m_frame; }
-    unsigned GetResourceId() const { return m_resourceId; }
-
 private:
     bool CreateDocumentAndFrame();
     void CloseFrame();

@@ -21,7 +21,6 @@
 namespace {
 
 using view_support::ComputeSettings;
-using view_support::WhenModal;
 
 class PrintPage : public ::testing::Test {
 protected:
@@ -49,7 +48,7 @@ protected:
         printer.setFullPage(false);
         printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
         bool dialogSeen = false;
-        WhenModal([&](QWidget* modal) {
+        OnNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QPrintDialog*>(modal);
             dialogSeen = dialog != nullptr;
             if (accept && dialog != nullptr)
@@ -139,7 +138,7 @@ TEST_F(PrintPage, PreviewShowsOnePage)
     DefaultPrinter().setOutputFormat(QPrinter::PdfFormat);
     int pages = -1;
     bool preview = false;
-    WhenModal([&](QWidget* modal) {
+    OnNextModal([&](QWidget* modal) {
         preview = qobject_cast<QPrintPreviewDialog*>(modal) != nullptr;
         if (auto* widget = modal->findChild<QPrintPreviewWidget*>()) {
             widget->updatePreview();

@@ -80,29 +80,6 @@ private:
     MessagePresenter m_previous;
 };
 
-// Runs action on the next modal window once it is shown (the action must close it). When
-// none comes within a few seconds the test fails.
-inline void OnNextModal(std::function<void(QWidget*)> action)
-{
-    auto* poll = new QTimer;
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, started, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-            return;
-        }
-        if (started->elapsed() > 8000) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "no modal window to act on";
-        }
-    });
-    poll->start(20);
-}
 
 // The real program, started by InitInstance with a command line, and ended the way
 // "Quitter" ends it (or torn down if the test left it running).

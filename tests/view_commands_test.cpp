@@ -20,7 +20,6 @@
 namespace {
 
 using view_support::ComputeSettings;
-using view_support::WhenModal;
 
 struct Shown {
     std::string text;
@@ -253,7 +252,7 @@ TEST_F(ViewCommands, ParametersDialogOkAndCancel)
         SCOPED_TRACE(readyBefore);
         ScopeSettings.reticleReady = readyBefore;
         bool opened = false;
-        WhenModal([&](QWidget* dialog) {
+        OnNextModal([&](QWidget* dialog) {
             opened = true;
             QPushButton* cancel = Button(dialog, "Annuler");
             ASSERT_NE(cancel, nullptr);
@@ -266,7 +265,7 @@ TEST_F(ViewCommands, ParametersDialogOkAndCancel)
     }
 
     ScopeSettings.reticleReady = 0;
-    WhenModal([](QWidget* dialog) {
+    OnNextModal([](QWidget* dialog) {
         QPushButton* ok = Button(dialog, "OK");
         ASSERT_NE(ok, nullptr);
         ok->click();

@@ -38,20 +38,6 @@ inline QApplication& Application()
     return TestApplication();
 }
 
-// Calls act with the modal dialog once it is up: polled, as it opens inside exec().
-inline void WhenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
 
 // Runs the parameters dialog's rules on these values, as its OK does. True when they passed.
 class RulesHost final : public ReticleHost {
