@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "message_recorder.h"
 #include "test_application.h"
 #include "CWinApp.h"
 #include "MessageBox.h"
@@ -26,36 +27,6 @@ inline QApplication& TestApp()
     return TestApplication([](QApplication&) { UseFrenchLanguage(); });
 }
 
-struct RecordedBox {
-    QWidget* owner;
-    QString text;
-    QString caption;
-    MessageIcon icon;
-};
-
-// Records every box instead of showing it, while it lives.
-class MessageRecorder {
-public:
-    MessageRecorder()
-        : m_previous(SetMessagePresenter([this](QWidget* owner, const QString& text, const QString& caption,
-                                                MessageIcon icon) { boxes.push_back({owner, text, caption, icon}); }))
-    {
-    }
-    ~MessageRecorder() { SetMessagePresenter(m_previous); }
-
-    QStringList Texts() const
-    {
-        QStringList texts;
-        for (const RecordedBox& box : boxes)
-            texts << box.text;
-        return texts;
-    }
-
-    std::vector<RecordedBox> boxes;
-
-private:
-    MessagePresenter m_previous;
-};
 
 // Drives modal dialogs: each step runs on the next dialog window that is shown, once its
 // modal loop runs and it is active, and must close it. A dialog shown when no step is left

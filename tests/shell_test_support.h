@@ -23,6 +23,7 @@
 #include <ostream>
 #include <vector>
 
+#include "message_recorder.h"
 #include "test_application.h"
 #include "CMainFrame.h"
 #include "CQuarnel1App.h"
@@ -58,27 +59,6 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 3000)
     return true;
 }
 
-struct RecordedBox {
-    QString text;
-    QString caption;
-};
-
-// Records every message box instead of showing it, while it lives.
-class MessageRecorder {
-public:
-    MessageRecorder()
-        : m_previous(SetMessagePresenter([this](QWidget*, const QString& text, const QString& caption, MessageIcon) {
-              boxes.push_back({text, caption});
-          }))
-    {
-    }
-    ~MessageRecorder() { SetMessagePresenter(m_previous); }
-
-    std::vector<RecordedBox> boxes;
-
-private:
-    MessagePresenter m_previous;
-};
 
 
 // The real program, started by InitInstance with a command line, and ended the way
