@@ -3,4 +3,4 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/bootstrap.sh"
-exec "$top/build/app/quarnel1" "$@"
+exec "$top/build/bin/quarnel1" "$@"

@@ -141,7 +141,7 @@ TEST(ExecutableTest, WithoutItsWindowModuleTheWindowIsRefusedAndTheCommandLineWo
 TEST(ExecutableTest, InstallPutsTheProgramItsIconAndItsDesktopEntryInPlace)
 {
     QTemporaryDir prefix;
-    // The executable is build/app/quarnel1.
+    // The executable is build/bin/quarnel1.
     const QString buildDir = QFileInfo(QStringLiteral(QUARNEL1_PATH)).absoluteDir().absoluteFilePath(QStringLiteral(".."));
     QProcess install;
     install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), buildDir, QStringLiteral("--prefix"), prefix.path()});
