@@ -6,24 +6,15 @@
 
 namespace {
 
-class SilentHost final : public ReticleHost {
-public:
-    bool UpdateData(bool) override { return true; }
-    void MessageBox(const char*, const char*) override {}
-    void EndWithOk() override {}
-};
-
 void BM_ComputeReticle(benchmark::State& state)
 {
-    SilentHost host;
-    host.m_year = 2031;
-    host.m_focalLength = 300;
-    host.m_innerDiameter = 15;
-    host.m_outerDiameter = 20;
-    host.m_southern = static_cast<int>(state.range(0));
-    ScopeSettings.recomputing = 0;
+    const ReticleFields fields{.m_year = 2031,
+                               .m_outerDiameter = 20,
+                               .m_focalLength = 300,
+                               .m_innerDiameter = 15,
+                               .m_southern = static_cast<std::int32_t>(state.range(0))};
     for (auto _ : state) {
-        ComputeReticle(host);
+        ScopeSettings = ComputeReticleFromFields(ScopeSettings, fields).settings;
         benchmark::DoNotOptimize(ScopeSettings.stars);
         benchmark::ClobberMemory();
     }

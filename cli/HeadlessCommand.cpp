@@ -8,18 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "ApplyReticleOutcome.h"
 #include "ComputeReticle.h"
 #include "ComputeStarOffsets.h"
 #include "FieldNumber.h"
 #include "LocalTime.h"
-#include "MessageBox.h"
 #include "ParameterFile.h"
 #include "ReticleExport.h"
 #include "ScopeSettings.h"
 
 namespace {
-
-enum ExitCode { kDone = 0, kCheckFailed = 1, kUsageError = 2, kFileError = 3 };
 
 constexpr int kMaxDpi = 9600;
 
@@ -147,23 +145,6 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
     return std::nullopt;
 }
 
-// The checks run as the parameters dialog's OK runs them, with the options as its fields. Their
-// messages go through the default presenter, which prints each as a "caption: text" line.
-class CommandLineHost final : public ReticleHost {
-public:
-    bool UpdateData(bool) override { return true; }
-    void MessageBox(const char* text, const char* caption) override
-    {
-        ShowMessageBox(nullptr, QString::fromUtf8(text), QString::fromUtf8(caption));
-    }
-    void EndWithOk() override { m_completed = true; }
-
-    bool Completed() const { return m_completed; }
-
-private:
-    bool m_completed = false;
-};
-
 void PrintStarsJson()
 {
     const ScopeSettingsRecord& s = ScopeSettings;
@@ -187,6 +168,28 @@ void PrintStarsJson()
 }
 
 }  // namespace
+
+int ComputeFromOptions(const HeadlessOptions& options)
+{
+    ReticleFields fields = DefaultReticleFields(CurrentLocalYear());
+    if (options.paramsPath) {
+        QString reason;
+        const std::optional<ParameterSet> set = ReadParameterFile(*options.paramsPath, &reason);
+        if (!set) {
+            PrintError(QStringLiteral("quarnel1: %1 : %2").arg(*options.paramsPath, reason));
+            return kFileError;
+        }
+        ApplyParameterSet(*set, fields);
+    }
+    fields.m_year = options.year.value_or(fields.m_year);
+    fields.m_focalLength = options.focalLength.value_or(fields.m_focalLength);
+    fields.m_innerDiameter = options.innerDiameter.value_or(fields.m_innerDiameter);
+    fields.m_outerDiameter = options.outerDiameter.value_or(fields.m_outerDiameter);
+    fields.m_southern = options.southern ? 1 : 0;
+
+    // No owner: the command line's presenter prints each message as a "caption: text" line.
+    return ApplyReticleOutcome(ComputeReticleFromFields(ScopeSettings, fields), nullptr) ? kDone : kCheckFailed;
+}
 
 bool WantsHeadless(int argc, char** argv)
 {
@@ -226,34 +229,8 @@ int RunHeadless(int argc, char** argv)
         }
     }
 
-    // The dialog's defaults, then the file's values, then the options given.
-    CommandLineHost host;
-    host.m_year = CurrentLocalYear();
-    host.m_focalLength = 150.0;
-    host.m_innerDiameter = 15.0;
-    host.m_outerDiameter = 20.0;
-    if (options.paramsPath) {
-        QString reason;
-        const std::optional<ParameterSet> set = ReadParameterFile(*options.paramsPath, &reason);
-        if (!set) {
-            PrintError(QStringLiteral("quarnel1: %1 : %2").arg(*options.paramsPath, reason));
-            return kFileError;
-        }
-        host.m_year = set->year;
-        host.m_focalLength = set->focalLength;
-        host.m_innerDiameter = set->innerDiameter;
-        host.m_outerDiameter = set->outerDiameter;
-    }
-    host.m_year = options.year.value_or(host.m_year);
-    host.m_focalLength = options.focalLength.value_or(host.m_focalLength);
-    host.m_innerDiameter = options.innerDiameter.value_or(host.m_innerDiameter);
-    host.m_outerDiameter = options.outerDiameter.value_or(host.m_outerDiameter);
-    host.m_southern = options.southern ? 1 : 0;
-
-    ScopeSettings.recomputing = 0;
-    ComputeReticle(host);
-    if (!host.Completed())
-        return kCheckFailed;
+    if (const int checked = ComputeFromOptions(options); checked != kDone)
+        return checked;
 
     if (options.stars)
         PrintStarsJson();

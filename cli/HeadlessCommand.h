@@ -9,6 +9,8 @@
 //   quarnel1 --export OUT [same options] [--dpi N]
 // Exit codes: 0 done, 1 a check stopped the run, 2 usage error, 3 file error.
 
+enum ExitCode { kDone = 0, kCheckFailed = 1, kUsageError = 2, kFileError = 3 };
+
 struct HeadlessOptions {
     bool stars = false;
     std::optional<QString> exportPath;
@@ -22,6 +24,12 @@ struct HeadlessOptions {
     bool help = false;
     bool version = false;
 };
+
+// The parameters as the dialog's OK takes them: its defaults, then the values of --params,
+// then the number options and --south, then the checks. Stores ScopeSettings and prints each
+// message as a "caption: text" line on standard error. Gives kDone when every check passed,
+// kCheckFailed when one stopped the run, kFileError (said why) when --params cannot be read.
+int ComputeFromOptions(const HeadlessOptions& options);
 
 // True when the arguments ask for the command line rather than the window: any argument
 // that starts with "--".

@@ -7,6 +7,7 @@
 // down. MM_HIMETRIC: one logical unit is 0.01 mm on the device, y up.
 inline constexpr int MM_TEXT = 1;
 inline constexpr int MM_HIMETRIC = 3;
+inline constexpr double kHimetricPerInch = 2540.0;  // MM_HIMETRIC units in an inch
 
 inline constexpr int PS_SOLID = 0;
 inline constexpr int FW_NORMAL = 400;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kHimetricPerInch = 2540.0;
-
 // The fixed size at which a font is measured before it is fitted to its cell.
 constexpr double kProbePoints = 100.0;
 

@@ -31,6 +31,19 @@ double GetDouble(const unsigned char* in)
 
 }  // namespace
 
+ParameterSet ParameterSetOf(const ReticleFields& fields)
+{
+    return {fields.m_year, fields.m_focalLength, fields.m_innerDiameter, fields.m_outerDiameter};
+}
+
+void ApplyParameterSet(const ParameterSet& set, ReticleFields& fields)
+{
+    fields.m_year = set.year;
+    fields.m_focalLength = set.focalLength;
+    fields.m_innerDiameter = set.innerDiameter;
+    fields.m_outerDiameter = set.outerDiameter;
+}
+
 ParameterBytes EncodeParameterSet(const ParameterSet& set)
 {
     ParameterBytes bytes{};

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "ComputeReticle.h"
+
 // A parameter set as a ".qnl" file keeps it: year, focal length, inner and outer diameter,
 // the dialog's values as typed (not necessarily whole, not range-checked). The hemisphere is
 // not kept.
@@ -19,6 +21,10 @@ struct ParameterSet {
 // ParameterSet; no header. Longer files are read for their first 32 bytes.
 inline constexpr int kParameterFileSize = 32;
 using ParameterBytes = std::array<unsigned char, kParameterFileSize>;
+
+// The dialog's four numbers and a parameter set, either way; the hemisphere is the fields' own.
+ParameterSet ParameterSetOf(const ReticleFields& fields);
+void ApplyParameterSet(const ParameterSet& set, ReticleFields& fields);
 
 ParameterBytes EncodeParameterSet(const ParameterSet& set);
 ParameterSet DecodeParameterSet(const ParameterBytes& bytes);

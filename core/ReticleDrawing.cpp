@@ -1,11 +1,12 @@
 #include "ReticleDrawing.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 #include "CDC.h"
+#include "TruncateToInt32.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ const char kInitials[] = "K.L.OV.";
 // is still an int.
 std::int32_t Units(double value)
 {
-    constexpr double kMax = 2147483647.0;
-    if (std::isnan(value))
-        return 0;
-    return static_cast<std::int32_t>(std::trunc(std::fmax(-kMax, std::fmin(kMax, value))));
+    return TruncateToInt32(value, -std::numeric_limits<std::int32_t>::max());
 }
 
 std::int32_t Units(std::int64_t value)

@@ -1,11 +1,15 @@
 #include "CPolarScopeDlg.h"
 
+#include <QDialog>
 #include <QDir>
 
+#include <algorithm>
+#include <iterator>
+
 #include "AfxMessageBox.h"
+#include "ApplyReticleOutcome.h"
 #include "CDataExchange.h"
 #include "CFileDialog.h"
-#include "ComputeReticle.h"
 #include "LocalTime.h"
 #include "ParameterFile.h"
 #include "PolarScopeDialog.h"
@@ -49,24 +53,20 @@ const CCmdTarget::MessageMap* CPolarScopeDlg::GetMessageMap() const
     return &map;
 }
 
+// A refused field stops the first exchange where it stands; the checks run on what the fields
+// hold then, and the framework's OK refuses the same field again, so the dialog stays open.
+// Without a window (a step command's object) the boxes have no owner.
 void CPolarScopeDlg::ComputeReticle()
 {
-    ::ComputeReticle(*this);
-}
-
-bool CPolarScopeDlg::UpdateData(bool saveAndValidate)
-{
-    return CDialog::UpdateData(saveAndValidate);
-}
-
-void CPolarScopeDlg::MessageBox(const char* text, const char* caption)
-{
-    CDialog::MessageBox(QString::fromUtf8(text), QString::fromUtf8(caption));
-}
-
-void CPolarScopeDlg::EndWithOk()
-{
-    CDialog::OnOK();
+    const bool fieldsPath = ScopeSettings.recomputing == 0;
+    if (fieldsPath)
+        UpdateData(true);
+    const ReticleOutcome outcome =
+        fieldsPath ? ComputeReticleFromFields(ScopeSettings, *this) : ComputeReticleFromSettings(ScopeSettings);
+    if (outcome.completed)
+        std::copy(std::begin(outcome.starRadius), std::end(outcome.starRadius), starRadius);
+    if (ApplyReticleOutcome(outcome, GetSafeHwnd()) && fieldsPath)
+        CDialog::OnOK();
 }
 
 // The exchange order differs from the tab order on purpose: year, outer, focal, inner,
@@ -90,11 +90,7 @@ bool CPolarScopeDlg::OnInitDialog()
         radius = 0.0;
     ScopeSettings.recomputing = 0;
 
-    m_southern = 0;
-    m_outerDiameter = 20.0;
-    m_focalLength = 150.0;
-    m_innerDiameter = 15.0;
-    m_year = year;
+    static_cast<ReticleFields&>(*this) = DefaultReticleFields(year);
     UpdateData(false);
     return true;
 }
@@ -119,10 +115,7 @@ void CPolarScopeDlg::OnOpenReticle()
         ShowFileError(kReadFailed, path, reason);
         return;
     }
-    m_year = set->year;
-    m_focalLength = set->focalLength;
-    m_innerDiameter = set->innerDiameter;
-    m_outerDiameter = set->outerDiameter;
+    ApplyParameterSet(*set, *this);
     SetWindowText(CaptionWithFileName(path));
     UpdateData(false);
 }
@@ -140,7 +133,7 @@ void CPolarScopeDlg::OnSaveReticle()
         return;
     const QString path = dialog.GetPathName();
     QString reason;
-    if (!WriteParameterFile(path, {m_year, m_focalLength, m_innerDiameter, m_outerDiameter}, &reason)) {
+    if (!WriteParameterFile(path, ParameterSetOf(*this), &reason)) {
         ShowFileError(kWriteFailed, path, reason);
         return;
     }

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "CDialog.h"
-#include "ReticleHost.h"
+#include "ComputeReticle.h"
 
 class QWidget;
 
@@ -11,18 +11,18 @@ class QWidget;
 // and the hemisphere. OK runs the checks and, when they pass, closes with IDOK; the menu bar
 // loads, saves and clears the four numbers. Every opening starts from the defaults.
 //
-// A step command builds one without a window and runs ComputeReticle on the stored settings.
-class CPolarScopeDlg : public CDialog, public ReticleHost {
+// Its fields are the members of ReticleFields: m_year (edit 1005), m_outerDiameter (1004),
+// m_focalLength (1003), m_innerDiameter (1002), m_southern (check box 1007).
+class CPolarScopeDlg : public CDialog, public ReticleFields {
 public:
     explicit CPolarScopeDlg(QWidget* parent = nullptr);  // creates no window, touches no ScopeSettings
 
-    // Runs ::ComputeReticle on this dialog (reticle/ComputeReticle.h).
+    // OK's checks (reticle/ComputeReticle.h): the fields, or with ScopeSettings.recomputing
+    // set the stored values; the settings stored, the messages shown, and on the fields'
+    // path the dialog closed with IDOK when every check passed.
     void ComputeReticle();
 
-    // ReticleHost: the dialog's data exchange, its message boxes and the framework's OK.
-    bool UpdateData(bool saveAndValidate = true) override;
-    void MessageBox(const char* text, const char* caption) override;
-    void EndWithOk() override;
+    double starRadius[4] = {};  // the star radii of the last completed run, mm
 
 protected:
     const MessageMap* GetMessageMap() const override;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kHimetricPerInch = 2540.0;
-
 const char kPrintCaption[] = "Impression";
 const char kPrintNotStarted[] = "L'impression n'a pas pu démarrer sur « %1 ».";
 const char kPrintFailed[] = "L'impression sur « %1 » a échoué.";

@@ -263,7 +263,7 @@ TEST_F(ParametersDialog, FieldTextsRefusedOrTaken)
 
 // The exchange runs year, outer, focal, inner, hemisphere and stops at a refused field: the
 // fields before it are taken, the ones after it keep their previous members, and the checks
-// run on that mixture.
+// run on that mixture, through to the stars.
 TEST_F(ParametersDialog, ExchangeStopsAtTheRefusedField)
 {
     MessageRecorder boxes;
@@ -283,6 +283,10 @@ TEST_F(ParametersDialog, ExchangeStopsAtTheRefusedField)
     EXPECT_EQ(ScopeSettings.focalLength, 150);
     EXPECT_EQ(ScopeSettings.innerDiameter, 15);
     EXPECT_EQ(ScopeSettings.southern, 0);
+    // The refused exchange does not stop the checks: they pass on these values and place the
+    // stars; only the closing exchange keeps the dialog open.
+    EXPECT_NE(ScopeSettings.stars[0].x, 0.0);
+    EXPECT_NE(ScopeSettings.innerLimitLow, 10.0);
 }
 
 TEST_F(ParametersDialog, ChecksSpeakThroughTheDialog)

@@ -11,39 +11,41 @@
 #include "ComputeStarOffsets.h"
 #include "ReticleMessages.h"
 #include "ScopeSettings.h"
+#include "TruncateToInt32.h"
 
 namespace {
 
 namespace M = ReticleMessages;
 
-// A dialog stand-in that records what the rules ask of it.
-class RecordingHost final : public ReticleHost {
-public:
-    bool UpdateData(bool) override
-    {
-        ++exchanges;
-        return exchangeSucceeds;
-    }
-    void MessageBox(const char* text, const char* caption) override
-    {
-        messages.push_back(std::string(caption) + ": " + text);
-    }
-    void EndWithOk() override { ++closes; }
+// The messages of a run as "caption: text", in the order they are shown.
+std::vector<std::string> Shown(const ReticleOutcome& outcome)
+{
+    std::vector<std::string> shown;
+    for (const ReticleMessage& message : outcome.messages)
+        shown.push_back(std::string(message.caption) + ": " + message.text);
+    return shown;
+}
 
-    void Set(double year, double focal, double inner, double outer, int southern = 0)
-    {
-        m_year = year;
-        m_focalLength = focal;
-        m_innerDiameter = inner;
-        m_outerDiameter = outer;
-        m_southern = southern;
-    }
+ReticleFields Fields(double year, double focal, double inner, double outer, int southern = 0)
+{
+    return {.m_year = year, .m_outerDiameter = outer, .m_focalLength = focal, .m_innerDiameter = inner,
+            .m_southern = southern};
+}
 
-    bool exchangeSucceeds = true;
-    int exchanges = 0;
-    int closes = 0;
-    std::vector<std::string> messages;
-};
+// The dialog's path, stored as its adapter stores it.
+ReticleOutcome RunFields(const ReticleFields& fields)
+{
+    ReticleOutcome outcome = ComputeReticleFromFields(ScopeSettings, fields);
+    ScopeSettings = outcome.settings;
+    return outcome;
+}
+
+ReticleOutcome RunStored()
+{
+    ReticleOutcome outcome = ComputeReticleFromSettings(ScopeSettings);
+    ScopeSettings = outcome.settings;
+    return outcome;
+}
 
 std::string Box(const char* text, const char* caption = M::kCaption)
 {
@@ -110,41 +112,59 @@ TEST_F(ReticleRules, DialogPathChecksAndMessages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopeSettings = {};
-        RecordingHost host;
-        host.Set(c.year, c.focal, c.inner, c.outer, c.southern);
-        ComputeReticle(host);
-        EXPECT_EQ(host.messages, c.messages);
-        EXPECT_EQ(host.closes, c.closes ? 1 : 0);
-        EXPECT_EQ(ScopeSettings.innerDiameter, c.innerAfter);
-        EXPECT_EQ(ScopeSettings.southern, c.southern);
-        EXPECT_EQ(host.exchanges, 1);
+        ScopeSettingsRecord before{};
+        before.reticleReady = 1;
+        before.printing = 1;
+        before.stars[2] = {5.0, 6.0};
+        const ReticleOutcome outcome = ComputeReticleFromFields(before, Fields(c.year, c.focal, c.inner, c.outer, c.southern));
+        const ScopeSettingsRecord& s = outcome.settings;
+        EXPECT_EQ(Shown(outcome), c.messages);
+        EXPECT_EQ(outcome.completed, c.closes);
+        EXPECT_EQ(s.innerDiameter, c.innerAfter);
+        EXPECT_EQ(s.southern, c.southern);
         // Every run stores the limits and the pen factor, whatever the checks decide.
-        EXPECT_EQ(ScopeSettings.penScale, 0.5);
-        EXPECT_EQ(ScopeSettings.innerLimitHigh, 40.0);
-        EXPECT_EQ(ScopeSettings.outerLimitLow, 0.0);
-        EXPECT_EQ(ScopeSettings.outerLimitHigh, 40.0);
-        EXPECT_EQ(ScopeSettings.magnification, 1);
+        EXPECT_EQ(s.penScale, 0.5);
+        EXPECT_EQ(s.innerLimitHigh, 40.0);
+        EXPECT_EQ(s.outerLimitLow, 0.0);
+        EXPECT_EQ(s.outerLimitHigh, 40.0);
+        EXPECT_EQ(s.magnification, 1);
+        // The flags are the caller's: carried through as they were.
+        EXPECT_EQ(s.reticleReady, 1);
+        EXPECT_EQ(s.recomputing, 0);
+        EXPECT_EQ(s.printing, 1);
         if (!c.closes) {
-            EXPECT_EQ(ScopeSettings.innerLimitLow, 10.0);
+            EXPECT_EQ(s.innerLimitLow, 10.0);
+            EXPECT_EQ(s.stars[2].x, 5.0);
         }
+        // The record it was given is left as it was.
+        EXPECT_EQ(before.penScale, 0.0);
+        EXPECT_EQ(before.innerDiameter, 0);
     }
+}
+
+TEST_F(ReticleRules, DefaultsAreTheDialogsOpeningValues)
+{
+    const ReticleFields d = DefaultReticleFields(2031);
+    EXPECT_EQ(d.m_year, 2031.0);
+    EXPECT_EQ(d.m_focalLength, 150.0);
+    EXPECT_EQ(d.m_innerDiameter, 15.0);
+    EXPECT_EQ(d.m_outerDiameter, 20.0);
+    EXPECT_EQ(d.m_southern, 0);
+    const ReticleOutcome outcome = ComputeReticleFromFields(ScopeSettings, d);
+    EXPECT_TRUE(outcome.completed) << "the defaults pass the checks";
+    EXPECT_TRUE(outcome.messages.empty());
 }
 
 TEST_F(ReticleRules, FieldsAreStoredTruncatedWhateverTheChecksSay)
 {
-    RecordingHost host;
-    host.Set(2002.9, 150.99, 15.7, 20.2);
-    ComputeReticle(host);
+    RunFields(Fields(2002.9, 150.99, 15.7, 20.2));
     EXPECT_EQ(ScopeSettings.year, 2002);
     EXPECT_EQ(ScopeSettings.focalLength, 150);
     EXPECT_EQ(ScopeSettings.innerDiameter, 15);
     EXPECT_EQ(ScopeSettings.outerDiameter, 20);
 
     // A refused run stores the new values too: the next repaint shows them.
-    RecordingHost refused;
-    refused.Set(2050.5, 600.4, 9.9, -7.8, 1);
-    ComputeReticle(refused);
+    const ReticleOutcome refused = RunFields(Fields(2050.5, 600.4, 9.9, -7.8, 1));
     EXPECT_EQ(refused.messages.size(), 4u);
     EXPECT_EQ(ScopeSettings.year, 2050);
     EXPECT_EQ(ScopeSettings.focalLength, 600);
@@ -155,9 +175,7 @@ TEST_F(ReticleRules, FieldsAreStoredTruncatedWhateverTheChecksSay)
 
 TEST_F(ReticleRules, RequiredInnerDiameterAndTheStars)
 {
-    RecordingHost host;
-    host.Set(2000, 300, 15, 20);
-    ComputeReticle(host);
+    const ReticleOutcome outcome = RunFields(Fields(2000, 300, 15, 20));
     EXPECT_NEAR(ScopeSettings.innerLimitLow, 16.5753, 0.5e-4);
     EXPECT_EQ(ScopeSettings.innerDiameter, 17);
 
@@ -167,78 +185,57 @@ TEST_F(ReticleRules, RequiredInnerDiameterAndTheStars)
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(ScopeSettings.stars[i].x, expected[i].offset.x);
         EXPECT_EQ(ScopeSettings.stars[i].y, expected[i].offset.y);
-        EXPECT_EQ(host.starRadius[i], expected[i].radius);
+        EXPECT_EQ(outcome.starRadius[i], expected[i].radius);
         largest = std::max(largest, expected[i].radius);
     }
     EXPECT_EQ(ScopeSettings.innerLimitLow, 2.0 * largest);
 
     // An inner diameter equal to the requirement is kept: only a smaller one is raised.
     ScopeSettings = {};
-    RecordingHost exact;
-    exact.Set(2000, 150, 10, 20);
-    ComputeReticle(exact);
+    RunFields(Fields(2000, 150, 10, 20));
     EXPECT_NEAR(ScopeSettings.innerLimitLow, 9.0877, 0.5e-4);
     EXPECT_EQ(ScopeSettings.innerDiameter, 10);
 }
 
 TEST_F(ReticleRules, StarsSurviveARefusedRun)
 {
-    RecordingHost good;
-    good.Set(2000, 150, 15, 20);
-    ComputeReticle(good);
+    RunFields(Fields(2000, 150, 15, 20));
     const ScopeSettingsRecord before = ScopeSettings;
 
-    RecordingHost bad;
-    bad.Set(2050.5, 300, 15, 20, 1);
-    ComputeReticle(bad);
+    const ReticleOutcome bad = RunFields(Fields(2050.5, 300, 15, 20, 1));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(ScopeSettings.stars[i].x, before.stars[i].x);
         EXPECT_EQ(ScopeSettings.stars[i].y, before.stars[i].y);
     }
     EXPECT_EQ(ScopeSettings.innerLimitLow, 10.0);
     EXPECT_EQ(ScopeSettings.focalLength, 300);
-    EXPECT_EQ(bad.closes, 0);
-}
-
-// A refused field: the exchange fails, the run carries on with the values it has, and the
-// closing exchange is left to the host (which fails again and keeps the dialog open).
-TEST_F(ReticleRules, RefusedExchangeStillRunsTheChecks)
-{
-    RecordingHost host;
-    host.exchangeSucceeds = false;
-    host.Set(2000, 150, 15, 20);
-    ComputeReticle(host);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.closes, 1);
-    EXPECT_EQ(ScopeSettings.year, 2000);
+    EXPECT_FALSE(bad.completed);
+    for (double radius : bad.starRadius)
+        EXPECT_EQ(radius, 0.0) << "a refused run gives no radii";
 }
 
 TEST_F(ReticleRules, RecomputePathWorksOnTheStoredValues)
 {
-    RecordingHost dialog;
-    dialog.Set(2050, 150, 15, 20);
-    ComputeReticle(dialog);
+    RunFields(Fields(2050, 150, 15, 20));
     const ScopeSettingsRecord at2050 = ScopeSettings;
 
     // A step command took the year past its bound.
-    RecordingHost stepper;
-    stepper.Set(1999, 300, 12, 30);  // the windowless dialog's fields are never read
     ScopeSettings.year = 2051;
     ScopeSettings.recomputing = 1;
-    ComputeReticle(stepper);
-    EXPECT_EQ(stepper.messages, std::vector<std::string>{Box(M::kYearRange)});
+    ReticleOutcome outcome = RunStored();
+    EXPECT_EQ(Shown(outcome), std::vector<std::string>{Box(M::kYearRange)});
+    EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(ScopeSettings.year, 2051);
+    EXPECT_EQ(ScopeSettings.recomputing, 1);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(ScopeSettings.stars[i].x, at2050.stars[i].x);
     EXPECT_EQ(ScopeSettings.innerLimitLow, 10.0);
 
-    // Stepping back recomputes, without an exchange and without closing anything.
+    // Stepping back recomputes.
     ScopeSettings.year = 2050;
-    stepper.messages.clear();
-    ComputeReticle(stepper);
-    EXPECT_TRUE(stepper.messages.empty());
-    EXPECT_EQ(stepper.exchanges, 0);
-    EXPECT_EQ(stepper.closes, 0);
+    outcome = RunStored();
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(ScopeSettings.focalLength, 150);
     EXPECT_EQ(ScopeSettings.innerLimitLow, at2050.innerLimitLow);
     for (int i = 0; i < 4; ++i)
@@ -248,24 +245,38 @@ TEST_F(ReticleRules, RecomputePathWorksOnTheStoredValues)
     ScopeSettings.year = 2000;
     ScopeSettings.focalLength = 300;
     ScopeSettings.innerDiameter = 16;
-    ComputeReticle(stepper);
-    EXPECT_EQ(stepper.messages, std::vector<std::string>{Box(M::kInnerAdjusted, M::kAdjustCaption)});
+    outcome = RunStored();
+    EXPECT_EQ(Shown(outcome), std::vector<std::string>{Box(M::kInnerAdjusted, M::kAdjustCaption)});
     EXPECT_EQ(ScopeSettings.innerDiameter, 17);
+
+    // Stored values out of every range: all the range messages, in order, and no stars.
+    ScopeSettings.year = 3000;
+    ScopeSettings.focalLength = 50;
+    ScopeSettings.innerDiameter = 5;
+    ScopeSettings.outerDiameter = 41;
+    outcome = RunStored();
+    EXPECT_EQ(Shown(outcome), (std::vector<std::string>{Box(M::kFocalRange), Box(M::kYearRange),
+                                                        Box(M::kOuterTooLarge), Box(M::kInnerTooSmall)}));
+    EXPECT_EQ(ScopeSettings.year, 3000);
 }
 
 TEST(TruncateToInt32, TowardZeroAndSaturating)
 {
+    constexpr std::int32_t kMin = -2147483647 - 1, kMax = 2147483647;
     struct {
         double in;
-        std::int32_t out;
+        std::int32_t out;          // the whole range
+        std::int32_t outNegatable; // with low = -INT32_MAX, as the drawing asks
     } const cases[] = {
-        {2002.9, 2002}, {-0.5, 0}, {-2.9, -2}, {0.0, 0},
-        {2147483647.9, 2147483647}, {-2147483648.9, -2147483647 - 1},
-        {2147483648.0, 2147483647}, {-2147483649.0, -2147483647 - 1},
-        {kInf, 2147483647}, {-kInf, -2147483647 - 1}, {kNaN, -2147483647 - 1},
+        {2002.9, 2002, 2002}, {-0.5, 0, 0}, {-2.9, -2, -2}, {0.0, 0, 0},
+        {2147483647.9, kMax, kMax}, {-2147483647.5, -kMax, -kMax}, {-2147483648.9, kMin, -kMax},
+        {2147483648.0, kMax, kMax}, {-2147483649.0, kMin, -kMax},
+        {kInf, kMax, kMax}, {-kInf, kMin, -kMax}, {kNaN, kMin, -kMax},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(TruncateToInt32(c.in), c.out) << c.in;
+        EXPECT_EQ(TruncateToInt32(c.in, -kMax), c.outNegatable) << c.in;
+    }
 }
 
 }  // namespace

@@ -39,27 +39,18 @@ inline QApplication& Application()
 }
 
 
-// Runs the parameters dialog's rules on these values, as its OK does. True when they passed.
-class RulesHost final : public ReticleHost {
-public:
-    bool UpdateData(bool) override { return true; }
-    void MessageBox(const char* text, const char*) override { messages.emplace_back(text); }
-    void EndWithOk() override { completed = true; }
-    std::vector<std::string> messages;
-    bool completed = false;
-};
-
+// Runs the parameters dialog's rules on these values, as its OK does, and stores the settings
+// they leave. True when they passed.
 inline bool ComputeSettings(double year, double focal, double inner, double outer, bool southern)
 {
-    RulesHost host;
-    host.m_year = year;
-    host.m_focalLength = focal;
-    host.m_innerDiameter = inner;
-    host.m_outerDiameter = outer;
-    host.m_southern = southern ? 1 : 0;
-    ScopeSettings.recomputing = 0;
-    ComputeReticle(host);
-    return host.completed;
+    const ReticleFields fields{.m_year = year,
+                               .m_outerDiameter = outer,
+                               .m_focalLength = focal,
+                               .m_innerDiameter = inner,
+                               .m_southern = southern ? 1 : 0};
+    const ReticleOutcome outcome = ComputeReticleFromFields(ScopeSettings, fields);
+    ScopeSettings = outcome.settings;
+    return outcome.completed;
 }
 
 // Where the ring lines cross the vertical and horizontal lines through the drawing's middle,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "ApplyReticleOutcome.h"
 #include "CPolarScopeDlg.h"
 #include "ResourceIds.h"
 #include "ScopeSettings.h"
@@ -121,17 +122,15 @@ void CQuarnel1View::OnParameters()
     }
 }
 
-// The dialog object only carries ComputeReticle; its window is never made, so with recomputing
-// set the checks work on the stored settings and their messages have no owner window. The
-// repaint is queued: it draws after the flag is back at 0.
+// The checks run on the stored settings, as the dialog's OK runs them on its fields; their
+// messages have no owner window. The repaint is queued: it draws after the flag is back at 0.
 void CQuarnel1View::Step(const ReticleStepRule& rule)
 {
-    CPolarScopeDlg dialog;
     if (ScopeSettings.reticleReady != 1)
         return;
     Apply(rule, ScopeSettings);
     ScopeSettings.recomputing = 1;
-    dialog.ComputeReticle();
+    ApplyReticleOutcome(ComputeReticleFromSettings(ScopeSettings), nullptr);
     InvalidateRect(nullptr, true);
     ScopeSettings.recomputing = 0;
 }
