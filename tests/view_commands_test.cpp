@@ -26,6 +26,7 @@ struct Shown {
     std::string caption;
     bool owned;
     int recomputing;  // the flag while the box was up
+    ScopeSettingsRecord settings;  // the whole record while the box was up
 };
 
 class PaintCounter : public QObject {
@@ -52,7 +53,8 @@ protected:
         m_view->viewport()->installEventFilter(&m_paints);
         Settle();
         m_previous = SetMessagePresenter([this](QWidget* owner, const QString& text, const QString& caption, MessageIcon) {
-            m_shown.push_back({text.toStdString(), caption.toStdString(), owner != nullptr, ScopeSettings.recomputing});
+            m_shown.push_back({text.toStdString(), caption.toStdString(), owner != nullptr, ScopeSettings.recomputing,
+                               ScopeSettings});
         });
     }
     void TearDown() override { SetMessagePresenter(m_previous); }
@@ -170,6 +172,10 @@ TEST_F(ViewCommands, StepTable)
             EXPECT_EQ(m_shown[i].text, c.messages[i]);
             EXPECT_FALSE(m_shown[i].owned);            // the dialog has no window
             EXPECT_EQ(m_shown[i].recomputing, 1);      // the checks ran on the stored values
+            // The run's record is stored before its boxes come up: a repaint behind a box
+            // draws what the run left.
+            EXPECT_EQ(m_shown[i].settings.*c.field, c.expected);
+            EXPECT_EQ(m_shown[i].settings.innerLimitLow, ScopeSettings.innerLimitLow);
         }
         EXPECT_EQ(ScopeSettings.recomputing, 0);
         EXPECT_EQ(ScopeSettings.innerLimitLow != 10.0, c.recomputed);
