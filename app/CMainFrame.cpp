@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr unsigned kBarStyleFlags = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
-
 // The window's size when it is restored from maximised: this share of the screen, centred.
 constexpr double kRestoredShare = 0.75;
 
@@ -36,29 +34,26 @@ int CMainFrame::OnCreate(CCreateContext* context)
         return -1;
 
     m_mainToolBar = new CToolBar;
-    if (!m_mainToolBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR)
+    if (!m_mainToolBar->Create(this, WS_VISIBLE | CBRS_ALIGN_TOP, AFX_IDW_TOOLBAR)
         || !m_mainToolBar->LoadToolBar(IDR_MAINFRAME))
         return -1;
     m_statusBar = new CStatusBar;
-    if (!m_statusBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)
+    if (!m_statusBar->Create(this, AFX_IDW_STATUS_BAR)
         || !m_statusBar->SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
         return -1;
-    m_mainToolBar->SetBarStyle(m_mainToolBar->GetBarStyle() | kBarStyleFlags);
 
     // The step toolbars stand side by side along the right edge, minus on the left and plus
     // on the right, so that each row pairs a step down with its step up. The first bar of an
     // edge is the outermost one.
     m_minusToolBar = new CToolBar;
     m_plusToolBar = new CToolBar;
-    if (!m_plusToolBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, kPlusToolbarBarId)
+    if (!m_plusToolBar->Create(this, WS_VISIBLE | CBRS_ALIGN_RIGHT, kPlusToolbarBarId)
         || !m_plusToolBar->LoadToolBar(IDR_PLUS_TOOLBAR))
         return -1;
     addToolBarBreak(Qt::RightToolBarArea);
-    if (!m_minusToolBar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, kMinusToolbarBarId)
+    if (!m_minusToolBar->Create(this, WS_VISIBLE | CBRS_ALIGN_RIGHT, kMinusToolbarBarId)
         || !m_minusToolBar->LoadToolBar(IDR_MINUS_TOOLBAR))
         return -1;
-    m_minusToolBar->SetBarStyle(CBRS_ALIGN_RIGHT | kBarStyleFlags);
-    m_plusToolBar->SetBarStyle(CBRS_ALIGN_RIGHT | kBarStyleFlags);
 
     const QRect screenArea = screen()->availableGeometry();
     const QSize restored = screenArea.size() * kRestoredShare;

@@ -7,6 +7,7 @@
 #include "CQuarnel1View.h"
 #include "CSingleDocTemplate.h"
 #include "CSplashWnd.h"
+#include "ApplicationTables.h"
 #include "ResourceIds.h"
 
 namespace {
@@ -19,6 +20,10 @@ constexpr int kRecentFiles = 4;
 }  // namespace
 
 CQuarnel1App theApp;
+
+CQuarnel1App::CQuarnel1App() : CWinApp(kApplicationTables)
+{
+}
 
 const CCmdTarget::MessageMap* CQuarnel1App::GetMessageMap() const
 {

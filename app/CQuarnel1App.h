@@ -5,6 +5,8 @@
 // The application: its start-up, the splash screen's message filter, and the About command.
 class CQuarnel1App : public CWinApp {
 public:
+    CQuarnel1App();
+
     bool InitInstance() override;
     bool PreTranslateMessage(QObject* receiver, QEvent* event) override;
 

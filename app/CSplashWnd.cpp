@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 
 #include "CFrameWnd.h"
-#include "CWinApp.h"
+#include "CWinThread.h"
 #include "MainFrameResources.h"
 
 namespace {

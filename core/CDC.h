@@ -9,7 +9,6 @@ inline constexpr int MM_TEXT = 1;
 inline constexpr int MM_HIMETRIC = 3;
 inline constexpr double kHimetricPerInch = 2540.0;  // MM_HIMETRIC units in an inch
 
-inline constexpr int PS_SOLID = 0;
 inline constexpr int FW_NORMAL = 400;
 inline constexpr int FW_SEMIBOLD = 600;
 

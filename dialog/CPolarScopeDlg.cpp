@@ -1,7 +1,6 @@
 #include "CPolarScopeDlg.h"
 
 #include <QDialog>
-#include <QDir>
 
 #include <algorithm>
 #include <iterator>
@@ -23,12 +22,6 @@ constexpr const char* kFileFilter = "Réticule (*.qnl) | *.qnl |";
 
 constexpr const char* kReadFailed = "Le fichier « %1 » n'a pas pu être lu : %2.";
 constexpr const char* kWriteFailed = "Le fichier « %1 » n'a pas pu être enregistré : %2.";
-
-// The framework's box for a file error: which file, and why.
-void ShowFileError(const char* message, const QString& path, const QString& reason)
-{
-    AfxMessageBox(QString::fromUtf8(message).arg(QDir::toNativeSeparators(path), reason), MessageIcon::Error);
-}
 
 }  // namespace
 
@@ -112,7 +105,7 @@ void CPolarScopeDlg::OnOpenReticle()
     QString reason;
     const std::optional<ParameterSet> set = ReadParameterFile(path, &reason);
     if (!set) {
-        ShowFileError(kReadFailed, path, reason);
+        AfxFileErrorBox(QString::fromUtf8(kReadFailed), path, reason);
         return;
     }
     ApplyParameterSet(*set, *this);
@@ -134,7 +127,7 @@ void CPolarScopeDlg::OnSaveReticle()
     const QString path = dialog.GetPathName();
     QString reason;
     if (!WriteParameterFile(path, ParameterSetOf(*this), &reason)) {
-        ShowFileError(kWriteFailed, path, reason);
+        AfxFileErrorBox(QString::fromUtf8(kWriteFailed), path, reason);
         return;
     }
     SetWindowText(CaptionWithFileName(path));

@@ -1,7 +1,9 @@
 #include "AfxMessageBox.h"
 
-#include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include <QDir>
+
+#include "FrameworkIds.h"
+#include "ResourceTables.h"
 #include "SafeOwner.h"
 
 QString AfxGetAppName()
@@ -12,4 +14,9 @@ QString AfxGetAppName()
 void AfxMessageBox(const QString& text, MessageIcon icon)
 {
     ShowMessageBox(GetSafeOwner(nullptr), text, AfxGetAppName(), icon);
+}
+
+void AfxFileErrorBox(const QString& message, const QString& path, const QString& reason)
+{
+    AfxMessageBox(message.arg(QDir::toNativeSeparators(path), reason), MessageIcon::Error);
 }

@@ -9,4 +9,7 @@
 // show the exclamation mark.
 void AfxMessageBox(const QString& text, MessageIcon icon = MessageIcon::Warning);
 
+// A file error: message with %1 replaced by the file's path and %2 by the reason.
+void AfxFileErrorBox(const QString& message, const QString& path, const QString& reason);
+
 QString AfxGetAppName();

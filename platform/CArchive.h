@@ -1,19 +1,6 @@
 #pragma once
 
-class QIODevice;
-
-// The file of a document being read or written, handed to the document's Serialize.
-class CArchive {
-public:
-    enum Mode { load, store };
-
-    CArchive(QIODevice* file, Mode mode) : m_file(file), m_mode(mode) {}
-
-    bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
-    QIODevice* GetFile() const { return m_file; }
-
-private:
-    QIODevice* m_file;
-    Mode m_mode;
-};
+// What a document's Serialize is handed, reading or writing. This program's document has no
+// content, so the archive carries nothing: the framework still opens the file (or makes the
+// all-or-nothing write) around Serialize, so that a file it cannot use is reported.
+class CArchive {};

@@ -11,8 +11,6 @@ void CCommandLineInfo::ParseCommandLine(const QStringList& arguments)
         if (dash || slashSwitch) {
             if (embedding || automation)
                 m_bShowSplash = false;
-            m_bRunEmbedded = m_bRunEmbedded || embedding;
-            m_bRunAutomated = m_bRunAutomated || automation;
         } else if (m_strFileName.isEmpty()) {
             m_strFileName = argument;
             m_nShellCommand = FileOpen;

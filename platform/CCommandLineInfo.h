@@ -14,8 +14,6 @@ public:
     void ParseCommandLine(const QStringList& arguments);  // without the program's name
 
     bool m_bShowSplash = true;
-    bool m_bRunEmbedded = false;
-    bool m_bRunAutomated = false;
     Shell m_nShellCommand = FileNew;
     QString m_strFileName;
 };

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "AfxMessageBox.h"
-#include "CDialog.h"
 #include "FieldNumber.h"
 
 namespace {
@@ -16,13 +15,13 @@ constexpr const char* kParseRealPrompt = "Tapez un nombre.";
 template <class Control>
 Control* PendingControl(CDataExchange* pDX, int id)
 {
-    return pDX->Failed() ? nullptr : qobject_cast<Control*>(pDX->m_pDlgWnd->GetDlgItem(id));
+    return pDX->Failed() ? nullptr : qobject_cast<Control*>(pDX->m_controls(id));
 }
 
 }  // namespace
 
-CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
-    : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate)
+CDataExchange::CDataExchange(ControlLookup controls, bool saveAndValidate)
+    : m_controls(std::move(controls)), m_bSaveAndValidate(saveAndValidate)
 {
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
-class CDialog;
+#include <functional>
+
 class QWidget;
 
 // One pass of a dialog's data exchange, in one direction. A refused field stops the pass:
 // the exchanges after it leave their members and controls as they were.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* dialog, bool saveAndValidate);
+    // The dialog's control of an id, or null.
+    using ControlLookup = std::function<QWidget*(int id)>;
 
-    CDialog* const m_pDlgWnd;
+    CDataExchange(ControlLookup controls, bool saveAndValidate);
+
+    const ControlLookup m_controls;
     const bool m_bSaveAndValidate;  // true: controls to members
 
     // Ends the pass on control: it takes the focus and its whole text is selected.

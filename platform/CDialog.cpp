@@ -18,7 +18,7 @@
 #include "CDataExchange.h"
 #include "CHelpWindow.h"
 #include "MenuBar.h"
-#include "ResourceIds.h"
+#include "FrameworkIds.h"
 #include "SafeOwner.h"
 
 namespace {
@@ -251,7 +251,7 @@ bool CDialog::UpdateData(bool saveAndValidate)
 {
     if (m_window == nullptr)
         return false;
-    CDataExchange exchange(this, saveAndValidate);
+    CDataExchange exchange([this](int id) { return GetDlgItem(id); }, saveAndValidate);
     DoDataExchange(&exchange);
     return !exchange.Failed();
 }

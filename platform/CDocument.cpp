@@ -1,26 +1,16 @@
 #include "CDocument.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "AfxMessageBox.h"
 #include "CArchive.h"
 #include "CFileDialog.h"
-#include "CWinApp.h"
+#include "CWinThread.h"
 #include "FileFailure.h"
-#include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include "FrameworkIds.h"
+#include "ResourceTables.h"
 #include "WholeFile.h"
-
-namespace {
-
-void ReportFileError(unsigned messageId, const QString& path, const QString& reason)
-{
-    AfxMessageBox(LoadResString(messageId).arg(QDir::toNativeSeparators(path), reason), MessageIcon::Error);
-}
-
-}  // namespace
 
 const CCmdTarget::MessageMap* CDocument::GetMessageMap() const
 {
@@ -44,10 +34,10 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(AFX_IDP_FAILED_TO_OPEN_DOC, path, ReadOpenFailure(path, file));
+        AfxFileErrorBox(LoadResString(AFX_IDP_FAILED_TO_OPEN_DOC), path, ReadOpenFailure(path, file));
         return false;
     }
-    CArchive archive(&file, CArchive::load);
+    CArchive archive;
     Serialize(archive);
     return true;
 }
@@ -58,14 +48,14 @@ bool CDocument::OnSaveDocument(const QString& path)
     QString reason;
     const bool saved = WriteWholeFile(
         path,
-        [this](QIODevice& device, QString*) {
-            CArchive archive(&device, CArchive::store);
+        [this](QIODevice&, QString*) {
+            CArchive archive;
             Serialize(archive);
             return true;
         },
         &reason, NonRegularTarget::Refuse);
     if (!saved)
-        ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, reason);
+        AfxFileErrorBox(LoadResString(AFX_IDP_FAILED_TO_SAVE_DOC), path, reason);
     return saved;
 }
 
@@ -80,8 +70,8 @@ void CDocument::SetPathName(const QString& path, bool addToRecentFiles)
 {
     m_pathName = QFileInfo(path).absoluteFilePath();
     SetTitle(QFileInfo(path).fileName());
-    if (addToRecentFiles && AfxGetApp() != nullptr)
-        AfxGetApp()->AddToRecentFileList(m_pathName);
+    if (addToRecentFiles && AfxGetThread() != nullptr)
+        AfxGetThread()->AddToRecentFileList(m_pathName);
 }
 
 void CDocument::OnFileSave()

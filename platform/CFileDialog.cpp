@@ -5,7 +5,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 
-#include "ResourceIds.h"
+#include "FrameworkIds.h"
 #include "SafeOwner.h"
 
 namespace {

@@ -14,21 +14,12 @@
 #include "CRuntimeClass.h"
 #include "CHelpWindow.h"
 #include "CStatusBar.h"
-#include "CWinApp.h"
-#include "MainFrameResources.h"
+#include "CWinThread.h"
 #include "MenuBar.h"
-#include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include "FrameworkIds.h"
+#include "ResourceTables.h"
 
 namespace {
-
-const FrameResources* FindFrameResources(unsigned id)
-{
-    for (const FrameResources& resources : kFrameResources)
-        if (resources.id == id)
-            return &resources;
-    return nullptr;
-}
 
 unsigned CommandIdOf(const QAction* action)
 {
@@ -58,8 +49,8 @@ CFrameWnd::~CFrameWnd()
         QApplication::restoreOverrideCursor();
     if (m_document != nullptr)
         m_document->SetTitleChangedHandler({});
-    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this)
-        AfxGetApp()->m_pMainWnd = nullptr;
+    if (AfxGetThread() != nullptr && AfxGetThread()->m_pMainWnd == this)
+        AfxGetThread()->m_pMainWnd = nullptr;
 }
 
 bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context)
@@ -67,7 +58,7 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context)
     const FrameResources* resources = FindFrameResources(resourceId);
     if (resources == nullptr || context == nullptr)
         return false;
-    m_windowTitle = DocTemplateString(resourceId, DocStringField::WindowTitle);
+    m_windowTitle = DocTemplateWindowTitle(resourceId);
     setWindowTitle(m_windowTitle);
 
     QIcon icon;
@@ -182,14 +173,14 @@ bool CFrameWnd::OnCmdMsg(unsigned id)
         return true;
     if (CCmdTarget::OnCmdMsg(id))
         return true;
-    return AfxGetApp() != nullptr && AfxGetApp()->OnCmdMsg(id);
+    return AfxGetThread() != nullptr && AfxGetThread()->OnCmdMsg(id);
 }
 
 bool CFrameWnd::IsCommandRouted(unsigned id) const
 {
     return (m_view != nullptr && m_view->HasCommandHandler(id))
            || (m_document != nullptr && m_document->HasCommandHandler(id)) || HasCommandHandler(id)
-           || (AfxGetApp() != nullptr && AfxGetApp()->HasCommandHandler(id));
+           || (AfxGetThread() != nullptr && AfxGetThread()->HasCommandHandler(id));
 }
 
 void CFrameWnd::UpdateCommandUI()
@@ -203,7 +194,7 @@ void CFrameWnd::OnCommand(unsigned id)
     // In help mode a command chosen from a menu, a button or a key shows its help instead.
     if (m_helpMode) {
         ExitHelpMode();
-        AfxGetApp()->WinHelp(id);
+        AfxGetThread()->WinHelp(id);
         return;
     }
     OnCmdMsg(id);
@@ -223,7 +214,7 @@ bool CFrameWnd::PreTranslateMessage(QObject* receiver, QEvent* event)
         if (id != 0 || (popup == nullptr && modal != nullptr)) {
             while (QWidget* open = QApplication::activePopupWidget())
                 open->close();
-            AfxGetApp()->WinHelp(id);
+            AfxGetThread()->WinHelp(id);
             // Accepted, so that the key is not taken for its shortcut as well.
             event->accept();
             return true;
@@ -251,19 +242,19 @@ bool CFrameWnd::PreTranslateMessage(QObject* receiver, QEvent* event)
         return false;
     const unsigned id = HelpIdOf(widget);
     ExitHelpMode();
-    AfxGetApp()->WinHelp(id);
+    AfxGetThread()->WinHelp(id);
     return true;
 }
 
 void CFrameWnd::OnHelpFinder()
 {
-    AfxGetApp()->WinHelp(0);
+    AfxGetThread()->WinHelp(0);
 }
 
 void CFrameWnd::OnHelp()
 {
     if (const unsigned id = CommandIdOf(menuBar()->activeAction()); id != 0) {
-        AfxGetApp()->WinHelp(id);
+        AfxGetThread()->WinHelp(id);
         return;
     }
     OnCmdMsg(ID_DEFAULT_HELP);
@@ -298,6 +289,6 @@ void CFrameWnd::closeEvent(QCloseEvent* event)
 {
     // The main window's end is the program's end, whatever other windows are open.
     event->accept();
-    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this)
+    if (AfxGetThread() != nullptr && AfxGetThread()->m_pMainWnd == this)
         QCoreApplication::quit();
 }

@@ -1,8 +1,7 @@
 #include "CHelpWindow.h"
 
-#include "HelpTopics.h"
-#include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include "FrameworkIds.h"
+#include "ResourceTables.h"
 
 namespace {
 
@@ -33,14 +32,6 @@ void CHelpWindow::ShowPage(const QUrl& url)
     show();
     raise();
     activateWindow();
-}
-
-QUrl HelpPageFor(unsigned id)
-{
-    for (const HelpTopic& topic : kHelpTopics)
-        if (id != 0 && topic.id == id)
-            return QUrl(QString::fromLatin1(topic.page));
-    return QUrl(QString::fromLatin1(kHelpContents));
 }
 
 void SetHelpId(QWidget* window, unsigned id)

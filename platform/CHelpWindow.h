@@ -13,9 +13,6 @@ public:
     void ShowPage(const QUrl& url);
 };
 
-// The help page for a command, dialog or window id; the contents for 0 or an id without one.
-QUrl HelpPageFor(unsigned id);
-
 // The id whose help page describes a window (a dialog's template id, a bar's control id). It
 // holds for the window's children too.
 void SetHelpId(QWidget* window, unsigned id);

@@ -3,9 +3,9 @@
 #include "AfxMessageBox.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
-#include "CWinApp.h"
-#include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include "CWinThread.h"
+#include "FrameworkIds.h"
+#include "ResourceTables.h"
 
 CSingleDocTemplate::CSingleDocTemplate(unsigned resourceId, const CRuntimeClass* documentClass,
                                        const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
@@ -67,7 +67,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path)
         document->SetPathName(path);
     }
     m_frame->InitialUpdateFrame();
-    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == nullptr)
-        AfxGetApp()->m_pMainWnd = m_frame;
+    if (AfxGetThread() != nullptr && AfxGetThread()->m_pMainWnd == nullptr)
+        AfxGetThread()->m_pMainWnd = m_frame;
     return document;
 }

@@ -1,12 +1,12 @@
 #include "CStatusBar.h"
 
 #include <QLabel>
+#include <QMainWindow>
 
-#include "CFrameWnd.h"
 #include "CHelpWindow.h"
 #include "LockKeys.h"
-#include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include "FrameworkIds.h"
+#include "ResourceTables.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ CStatusBar::CStatusBar()
     connect(&m_indicatorTimer, &QTimer::timeout, this, &CStatusBar::UpdateIndicators);
 }
 
-bool CStatusBar::Create(CFrameWnd* parent, unsigned, unsigned id)
+bool CStatusBar::Create(QMainWindow* parent, unsigned id)
 {
     if (parent == nullptr)
         return false;

@@ -4,8 +4,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
-class CFrameWnd;
 class QLabel;
+class QMainWindow;
 
 // The status bar of a frame window: the message pane (an id of 0) shows the idle text, or a
 // command's prompt while its menu item is highlighted or the pointer rests on its button; the
@@ -14,7 +14,8 @@ class CStatusBar : public QStatusBar {
 public:
     CStatusBar();
 
-    bool Create(CFrameWnd* parent, unsigned style, unsigned id);
+    // Takes its place along the bottom edge of parent; id is its control id.
+    bool Create(QMainWindow* parent, unsigned id);
 
     // The panes, left to right, by their ids. false when an id has no string-table text.
     bool SetIndicators(const unsigned* ids, int count);

@@ -10,21 +10,13 @@
 #include "CFrameWnd.h"
 #include "CHelpWindow.h"
 #include "CStatusBar.h"
-#include "MainFrameResources.h"
+#include "ResourceTables.h"
 
 namespace {
 
 // The strip's pictures are drawn at twice their size, so that they stay sharp on screens
 // that scale the interface.
 constexpr int kPictureScale = 2;
-
-const ToolbarTemplate* FindToolbar(unsigned id)
-{
-    for (const ToolbarTemplate* toolbar : kToolbars)
-        if (toolbar->id == id)
-            return toolbar;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -43,7 +35,6 @@ bool CToolBar::Create(CFrameWnd* parent, unsigned style, unsigned id)
     m_id = id;
     setObjectName(QStringLiteral("toolbar%1").arg(id));
     SetHelpId(this, id);
-    SetBarStyle(style);
     Qt::ToolBarArea area = Qt::TopToolBarArea;
     if ((style & CBRS_ALIGN_RIGHT) != 0)
         area = Qt::RightToolBarArea;
@@ -110,11 +101,6 @@ bool CToolBar::eventFilter(QObject* watched, QEvent* event)
             bar->ShowEmptyPrompt(event->type() == QEvent::Enter);
     }
     return QToolBar::eventFilter(watched, event);
-}
-
-void CToolBar::SetBarStyle(unsigned style)
-{
-    m_barStyle = style;
 }
 
 QList<unsigned> CToolBar::ButtonIds() const

@@ -6,24 +6,17 @@
 
 class CFrameWnd;
 
-// Bar styles (the bits the frame uses).
-inline constexpr unsigned CBRS_SIZE_DYNAMIC = 0x0004;
-inline constexpr unsigned CBRS_TOOLTIPS = 0x0010;
-inline constexpr unsigned CBRS_FLYBY = 0x0020;
-inline constexpr unsigned CBRS_BORDER_TOP = 0x0200;
-inline constexpr unsigned CBRS_BORDER_BOTTOM = 0x0800;
+// A bar's style: the edge of the frame it stands along, and whether it is shown.
 inline constexpr unsigned CBRS_ALIGN_TOP = 0x2000;
 inline constexpr unsigned CBRS_ALIGN_RIGHT = 0x4000;
 inline constexpr unsigned CBRS_ALIGN_BOTTOM = 0x8000;
-inline constexpr unsigned CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM;
-inline constexpr unsigned CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
-inline constexpr unsigned WS_CHILD = 0x40000000;
 inline constexpr unsigned WS_VISIBLE = 0x10000000;
 
 // A toolbar of a frame window, fixed along the frame's edge that its style names: it cannot
 // be dragged, floated or hidden. Its buttons are the frame's command actions, so a button
 // sends its command like the menu item and the key of the same id, shows the command's
-// tooltip and, while the pointer rests on it, its prompt in the status bar.
+// tooltip and, while the pointer rests on it, its prompt in the status bar (Qt's buttons
+// always do both).
 class CToolBar : public QToolBar {
 public:
     CToolBar();
@@ -34,11 +27,6 @@ public:
     // The buttons and pictures of toolbar resource id. false when there is no such resource
     // or its pictures cannot be read.
     bool LoadToolBar(unsigned id);
-
-    // The bar's style bits. Qt's buttons always show their tooltip and, while the pointer
-    // rests on them, their prompt: the frame asks for both.
-    unsigned GetBarStyle() const { return m_barStyle; }
-    void SetBarStyle(unsigned style);
 
     unsigned GetDlgCtrlID() const { return m_id; }
 
@@ -51,6 +39,5 @@ protected:
 
 private:
     CFrameWnd* m_frame = nullptr;
-    unsigned m_barStyle = 0;
     unsigned m_id = 0;
 };

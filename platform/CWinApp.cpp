@@ -15,13 +15,11 @@
 #include "CPrintInfo.h"
 #include "CSingleDocTemplate.h"
 #include "FrenchSupplement.h"
-#include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include "FrameworkIds.h"
+#include "ResourceTables.h"
 #include "SafeOwner.h"
 
 namespace {
-
-CWinApp* s_app = nullptr;
 
 // Hands every event of the program to the application's PreTranslateMessage.
 class MessageFilter : public QObject {
@@ -53,25 +51,14 @@ void UseFrenchLanguage()
     QCoreApplication::installTranslator(new FrenchSupplement(qApp));
 }
 
-CWinApp::CWinApp()
+CWinApp::CWinApp(const ResourceTables& tables)
 {
-    s_app = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (s_app == this)
-        s_app = nullptr;
+    AfxSetResourceTables(tables);
 }
 
 CWinApp* AfxGetApp()
 {
-    return s_app;
-}
-
-CFrameWnd* AfxGetMainWnd()
-{
-    return s_app != nullptr ? s_app->m_pMainWnd : nullptr;
+    return static_cast<CWinApp*>(AfxGetThread());
 }
 
 const CCmdTarget::MessageMap* CWinApp::GetMessageMap() const
@@ -150,7 +137,7 @@ void CWinApp::WinHelp(unsigned id)
         delete m_helpWindow.data();
     if (m_helpWindow == nullptr)
         m_helpWindow = new CHelpWindow(owner);
-    m_helpWindow->ShowPage(HelpPageFor(id));
+    m_helpWindow->ShowPage(QUrl(HelpPageOf(id)));
 }
 
 void CWinApp::OnFileNew()

@@ -7,26 +7,24 @@
 #include <memory>
 #include <vector>
 
-#include "CCmdTarget.h"
 #include "CHelpWindow.h"
+#include "CWinThread.h"
 #include "ProfileSettings.h"
+#include "ResourceTypes.h"
 
 class CCommandLineInfo;
 class CDocument;
-class CFrameWnd;
 class CSingleDocTemplate;
 class QEvent;
 class QObject;
 
 // The application object of the single-document framework. There is one; AfxGetApp gives it.
-// InitInstance starts the program, the message loop runs it, ExitInstance ends it.
-class CWinApp : public CCmdTarget {
+// It is made with the application's resource tables, which every lookup of the framework
+// reads from then on. InitInstance starts the program, the message loop runs it,
+// ExitInstance ends it.
+class CWinApp : public CWinThread {
 public:
-    CWinApp();
-    ~CWinApp() override;
-
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
+    explicit CWinApp(const ResourceTables& tables);
 
     virtual bool InitInstance();
     // Writes the settings file and releases the document, its frame and view; gives the exit code.
@@ -44,7 +42,7 @@ public:
 
     // The recent-file list (at most maxRecentFiles) and the preview page count.
     void LoadStdProfileSettings(int maxRecentFiles);
-    void AddToRecentFileList(const QString& path);
+    void AddToRecentFileList(const QString& path) override;
     QStringList GetRecentFiles() const { return m_profile.recentFiles; }
     int m_nNumPreviewPages = 0;
 
@@ -52,7 +50,7 @@ public:
     CDocument* OpenDocumentFile(const QString& path);
 
     // The help page of a command, dialog or window id (0: the contents) in the help window.
-    void WinHelp(unsigned id);
+    void WinHelp(unsigned id) override;
     CHelpWindow* GetHelpWindow() const { return m_helpWindow; }
 
     // The framework's application commands.
@@ -60,8 +58,6 @@ public:
     void OnFileOpen();
     void OnFilePrintSetup();
     void OnAppExit();
-
-    CFrameWnd* m_pMainWnd = nullptr;
 
 protected:
     const MessageMap* GetMessageMap() const override;
@@ -75,7 +71,6 @@ private:
 };
 
 CWinApp* AfxGetApp();
-CFrameWnd* AfxGetMainWnd();
 
 // Qt's own texts in French (qtbase_fr.qm) and French (France) as the default locale, so that
 // Qt's dialogs write their dates and sizes in French whatever the user's locale. The edit

@@ -10,14 +10,14 @@
 // the picture it shows.
 inline constexpr DialogControl kAboutControls[] = {
     {-1, ControlKind::Icon, kIconPath, 5, 10, 18, 20, kStyleNone},
-    {-1, ControlKind::StaticText, "Quarnel  Version 2.0  pour Windows 95", 33, 10, 126, 8, kStyleGroup},
-    {-1, ControlKind::StaticText, "Projet Quarnel, astronomie amateur", 33, 22, 143, 8, kStyleGroup},
-    {IDOK, ControlKind::DefPushButton, "Fermer", 135, 74, 48, 20, kStyleTabStop | kStyleGroup},
-    {-1, ControlKind::StaticText, "Étoiles du pôle calculées de 1900 à 2050", 34, 54, 150, 8, kStyleGroup},
-    {-1, ControlKind::StaticText, "Textes en français", 34, 80, 84, 8, kStyleGroup},
-    {-1, ControlKind::StaticText, "Logiciel libre", 34, 67, 75, 8, kStyleGroup},
-    {-1, ControlKind::StaticText, "Édition 2026", 34, 93, 52, 8, kStyleGroup},
-    {-1, ControlKind::StaticText, "Réticules de viseur polaire, imprimés à 1:1", 34, 35, 184, 8, kStyleGroup},
+    {-1, ControlKind::StaticText, "Quarnel  Version 2.0  pour Windows 95", 33, 10, 126, 8, kStyleNone},
+    {-1, ControlKind::StaticText, "Projet Quarnel, astronomie amateur", 33, 22, 143, 8, kStyleNone},
+    {IDOK, ControlKind::DefPushButton, "Fermer", 135, 74, 48, 20, kStyleTabStop},
+    {-1, ControlKind::StaticText, "Étoiles du pôle calculées de 1900 à 2050", 34, 54, 150, 8, kStyleNone},
+    {-1, ControlKind::StaticText, "Textes en français", 34, 80, 84, 8, kStyleNone},
+    {-1, ControlKind::StaticText, "Logiciel libre", 34, 67, 75, 8, kStyleNone},
+    {-1, ControlKind::StaticText, "Édition 2026", 34, 93, 52, 8, kStyleNone},
+    {-1, ControlKind::StaticText, "Réticules de viseur polaire, imprimés à 1:1", 34, 35, 184, 8, kStyleNone},
 };
 
 inline constexpr DialogTemplate kAboutDialog = {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "MainFrameResources.h"
 #include "ResourceIds.h"
+#include "ResourceTypes.h"
 
 // Which help page explains what: commands, dialogs and the main window's parts by their ids.
 // An id that is not listed gets the contents.
-struct HelpTopic {
-    unsigned id;
-    const char* page;  // resource path, with an optional "#anchor"
-};
 
 inline constexpr const char kHelpContents[] = "qrc:/help/index.html";
 
@@ -35,8 +33,8 @@ inline constexpr HelpTopic kHelpTopics[] = {
     {ID_OUTER_MINUS, "qrc:/help/barres.html#cercles"},
     {ID_OUTER_PLUS, "qrc:/help/barres.html#cercles"},
     {ID_HEMISPHERE, "qrc:/help/barres.html#hemisphere"},
-    {AFX_IDW_TOOLBAR + 2, "qrc:/help/barres.html"},  // the step toolbars
-    {AFX_IDW_TOOLBAR + 3, "qrc:/help/barres.html"},
+    {kMinusToolbarBarId, "qrc:/help/barres.html"},
+    {kPlusToolbarBarId, "qrc:/help/barres.html"},
     {AFX_IDW_TOOLBAR, "qrc:/help/index.html#fenetre"},
     {AFX_IDW_PANE_FIRST, "qrc:/help/index.html#fenetre"},
     {AFX_IDW_STATUS_BAR, "qrc:/help/index.html#etat"},

@@ -68,16 +68,7 @@ inline constexpr const char kIcon32Path[] = ":/images/quarnel1-32.png";
 inline constexpr const char kIcon16Path[] = ":/images/quarnel1-16.png";
 inline constexpr const char kSplashPath[] = ":/images/splash.svg";
 
-// What a frame window loads for its resource id: menu, accelerator table and icon.
-struct FrameResources {
-    unsigned id;
-    const MenuEntry* menu;
-    std::size_t menuEntryCount;
-    const Accelerator* accelerators;
-    std::size_t acceleratorCount;
-    const char* icons[3];  // the scalable picture, then the 32 x 32 and 16 x 16 ones
-};
-
+// What the frame window of each resource id loads: menu, accelerator table and icon.
 inline constexpr FrameResources kFrameResources[] = {
     {IDR_MAINFRAME, kMainMenu, std::size(kMainMenu), kMainAccelerators, std::size(kMainAccelerators),
      {kIconPath, kIcon32Path, kIcon16Path}},

@@ -14,7 +14,7 @@ inline constexpr MenuEntry kPolarScopeMenu[] = {
 
 // Dialog template 130, the parameters dialog. Creation order is the tab order: the four
 // fields row by row, the check box, then the buttons; the labels come last.
-inline constexpr unsigned kPolarScopeEditStyle = kStyleBorder | kStyleTabStop | kStyleAutoHScroll;
+inline constexpr unsigned kPolarScopeEditStyle = kStyleBorder | kStyleTabStop;
 
 inline constexpr DialogControl kPolarScopeControls[] = {
     {IDC_YEAR, ControlKind::Edit, "", 94, 13, 40, 12, kPolarScopeEditStyle},
@@ -24,10 +24,10 @@ inline constexpr DialogControl kPolarScopeControls[] = {
     {IDC_SOUTHERN, ControlKind::AutoCheckBox, "Hémisphère Sud", 24, 71, 68, 10, kStyleTabStop},
     {IDOK, ControlKind::DefPushButton, "OK", 127, 68, 50, 14, kStyleTabStop},
     {IDCANCEL, ControlKind::PushButton, "Annuler", 203, 68, 50, 14, kStyleTabStop},
-    {-1, ControlKind::StaticText, "Année", 69, 16, 22, 8, kStyleGroup},
-    {-1, ControlKind::StaticText, "Focale viseur polaire (mm)", 9, 36, 82, 8, kStyleGroup},
-    {-1, ControlKind::StaticText, "Diamètre intérieur (mm)", 144, 16, 72, 8, kStyleGroup},
-    {-1, ControlKind::StaticText, "Diamètre exterieur (mm)", 143, 37, 74, 8, kStyleGroup},
+    {-1, ControlKind::StaticText, "Année", 69, 16, 22, 8, kStyleNone},
+    {-1, ControlKind::StaticText, "Focale viseur polaire (mm)", 9, 36, 82, 8, kStyleNone},
+    {-1, ControlKind::StaticText, "Diamètre intérieur (mm)", 144, 16, 72, 8, kStyleNone},
+    {-1, ControlKind::StaticText, "Diamètre exterieur (mm)", 143, 37, 74, 8, kStyleNone},
 };
 
 inline constexpr DialogTemplate kPolarScopeDialog = {

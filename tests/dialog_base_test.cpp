@@ -39,7 +39,7 @@ const DialogControl kControls[] = {
     {kAction, ControlKind::PushButton, "Action", 80, 10, 50, 14, kStyleTabStop},
     {IDOK, ControlKind::DefPushButton, "OK", 80, 30, 50, 14, kStyleTabStop},
     {IDCANCEL, ControlKind::PushButton, "Annuler", 80, 50, 50, 14, kStyleTabStop},
-    {-1, ControlKind::StaticText, "R&D & co", 10, 50, 60, 8, kStyleGroup},
+    {-1, ControlKind::StaticText, "R&D & co", 10, 50, 60, 8, kStyleNone},
     {-1, ControlKind::Icon, kIconPath, 140, 10, 18, 20, kStyleNone},
 };
 

@@ -18,13 +18,19 @@
 
 #include "message_recorder.h"
 #include "test_application.h"
+#include "ApplicationTables.h"
 #include "CWinApp.h"
 #include "MessageBox.h"
+#include "ResourceTables.h"
 
-// The application of the test executable, speaking French as the program makes it speak.
+// The application of the test executable, speaking French as the program makes it speak,
+// with the program's tables handed to the framework as its application object hands them.
 inline QApplication& TestApp()
 {
-    return TestApplication([](QApplication&) { UseFrenchLanguage(); });
+    return TestApplication([](QApplication&) {
+        UseFrenchLanguage();
+        AfxSetResourceTables(kApplicationTables);
+    });
 }
 
 

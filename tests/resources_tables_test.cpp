@@ -11,7 +11,7 @@
 
 #include "HelpTopics.h"
 #include "MainFrameResources.h"
-#include "ResourceStrings.h"
+#include "ResourceTables.h"
 #include "StringTable.h"
 #include "shell_test_support.h"
 
@@ -101,9 +101,10 @@ TEST(StringTableTest, FrameworkStringsAndTheDocumentTemplate)
     };
     for (const auto& [id, text] : strings)
         EXPECT_EQ(LoadResString(id), QString::fromUtf8(text)) << id;
-    EXPECT_EQ(DocTemplateString(128, DocStringField::WindowTitle), QStringLiteral("Version 2 - Echelle 1:1"));
-    EXPECT_EQ(DocTemplateString(128, DocStringField::FileNewName), QStringLiteral("Quarne"));
-    EXPECT_EQ(DocTemplateString(128, DocStringField::RegFileTypeName), QStringLiteral("Quarne Document"));
+    // The document template string's fields: window title, new-file name, file type name.
+    EXPECT_EQ(DocTemplateWindowTitle(128), QStringLiteral("Version 2 - Echelle 1:1"));
+    EXPECT_EQ(ResStringField(128, 2), QStringLiteral("Quarne"));
+    EXPECT_EQ(ResStringField(128, 6), QStringLiteral("Quarne Document"));
     EXPECT_EQ(LoadResString(1), QString());
 
     std::set<unsigned> ids;

@@ -11,7 +11,7 @@
 #include "CPrintInfo.h"
 #include "LockKeys.h"
 #include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include "ResourceTables.h"
 #include "shell_test_support.h"
 
 using namespace shell_test;

@@ -13,10 +13,11 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
+#include "ApplicationTables.h"
 #include "CFrameWnd.h"
 #include "CStatusBar.h"
 #include "LockKeys.h"
-#include "ResourceIds.h"
+#include "ResourceTables.h"
 
 namespace {
 
@@ -37,9 +38,10 @@ void ReadOnTheServer()
     EXPECT_FALSE(off.capsLock);
     EXPECT_FALSE(off.numLock);
 
+    AfxSetResourceTables(kApplicationTables);
     CFrameWnd frame;
     CStatusBar* bar = new CStatusBar;
-    ASSERT_TRUE(bar->Create(&frame, 0, AFX_IDW_STATUS_BAR));
+    ASSERT_TRUE(bar->Create(&frame, AFX_IDW_STATUS_BAR));
     const unsigned panes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     ASSERT_TRUE(bar->SetIndicators(panes, 4));
     EXPECT_EQ(bar->GetPaneText(1), QString());

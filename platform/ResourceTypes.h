@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
-// The shapes of the resource tables in this folder: plain data, no Qt. The framework layer
-// (platform/) turns them into widgets, actions and shortcuts. Texts are UTF-8.
+// The shapes of the application's resource tables: plain data, no Qt. The framework turns
+// them into widgets, actions and shortcuts. Texts are UTF-8.
 
 // One control of a dialog template. Positions and sizes are in dialog units: x / 4 and y / 8
 // of the dialog font's average character width and height. An Icon's text is the resource
@@ -14,8 +15,6 @@ enum ControlStyle : unsigned {
     kStyleNone = 0,
     kStyleBorder = 1u << 0,
     kStyleTabStop = 1u << 1,
-    kStyleAutoHScroll = 1u << 2,
-    kStyleGroup = 1u << 3,
 };
 
 struct DialogControl {
@@ -68,4 +67,30 @@ struct ToolbarTemplate {
 struct StringEntry {
     unsigned id;
     const char* text;
+};
+
+// Which help page explains a command, a dialog or a window part, by its id.
+struct HelpTopic {
+    unsigned id;
+    const char* page;  // resource path, with an optional "#anchor"
+};
+
+// What a frame window loads for its resource id: menu, accelerator table and icon.
+struct FrameResources {
+    unsigned id;
+    const MenuEntry* menu;
+    std::size_t menuEntryCount;
+    const Accelerator* accelerators;
+    std::size_t acceleratorCount;
+    const char* icons[3];  // the scalable picture, then the 32 x 32 and 16 x 16 ones
+};
+
+// Every table the framework looks ids up in, handed to it at start-up (CWinApp's
+// constructor). Dialog templates are not here: each dialog class passes its own.
+struct ResourceTables {
+    std::span<const StringEntry> strings;
+    std::span<const FrameResources> frames;
+    std::span<const ToolbarTemplate* const> toolbars;
+    std::span<const HelpTopic> helpTopics;
+    const char* helpContents;  // the page for an id without a topic of its own
 };
