@@ -1,5 +1,8 @@
 #include "CQuarnel1Doc.h"
 
+#include "ResourceIds.h"
+#include "ResourceTables.h"
+
 const CRuntimeClass CQuarnel1Doc::classCQuarnel1Doc = MakeRuntimeClass<CQuarnel1Doc>("CQuarnel1Doc");
 
 // Nothing is read or written: an opened file only lends the document its name, and a saved
@@ -10,6 +13,6 @@ bool CQuarnel1Doc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
-    SetTitle(QStringLiteral("Réticule"));
+    SetTitle(LoadResString(IDS_DOCUMENT_TITLE));
     return true;
 }

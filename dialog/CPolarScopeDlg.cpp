@@ -12,16 +12,14 @@
 #include "LocalTime.h"
 #include "ParameterFile.h"
 #include "PolarScopeDialog.h"
+#include "ResourceIds.h"
+#include "ResourceTables.h"
 #include "ScopeSettings.h"
 
 namespace {
 
 constexpr const char* kFileExtension = "qnl";
 constexpr const char* kFileNameBox = "*.qnl";
-constexpr const char* kFileFilter = "Réticule (*.qnl) | *.qnl |";
-
-constexpr const char* kReadFailed = "Le fichier « %1 » n'a pas pu être lu : %2.";
-constexpr const char* kWriteFailed = "Le fichier « %1 » n'a pas pu être enregistré : %2.";
 
 }  // namespace
 
@@ -98,14 +96,14 @@ void CPolarScopeDlg::OnOK()
 void CPolarScopeDlg::OnOpenReticle()
 {
     CFileDialog dialog(true, QString::fromUtf8(kFileExtension), QString::fromUtf8(kFileNameBox), 0,
-                       QString::fromUtf8(kFileFilter));
+                       LoadResString(IDS_RETICLE_FILTER));
     if (dialog.DoModal() != IDOK)
         return;
     const QString path = dialog.GetPathName();
     QString reason;
     const std::optional<ParameterSet> set = ReadParameterFile(path, &reason);
     if (!set) {
-        AfxFileErrorBox(QString::fromUtf8(kReadFailed), path, reason);
+        AfxFileErrorBox(LoadResString(IDP_RETICLE_READ_FAILED), path, reason);
         return;
     }
     ApplyParameterSet(*set, *this);
@@ -121,13 +119,13 @@ void CPolarScopeDlg::OnSaveReticle()
     if (!UpdateData(true))
         return;
     CFileDialog dialog(false, QString::fromUtf8(kFileExtension), QString::fromUtf8(kFileNameBox),
-                       OFN_OVERWRITEPROMPT, QString::fromUtf8(kFileFilter));
+                       OFN_OVERWRITEPROMPT, LoadResString(IDS_RETICLE_FILTER));
     if (dialog.DoModal() != IDOK)
         return;
     const QString path = dialog.GetPathName();
     QString reason;
     if (!WriteParameterFile(path, ParameterSetOf(*this), &reason)) {
-        AfxFileErrorBox(QString::fromUtf8(kWriteFailed), path, reason);
+        AfxFileErrorBox(LoadResString(IDP_RETICLE_WRITE_FAILED), path, reason);
         return;
     }
     SetWindowText(CaptionWithFileName(path));

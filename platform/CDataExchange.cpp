@@ -5,10 +5,10 @@
 
 #include "AfxMessageBox.h"
 #include "FieldNumber.h"
+#include "FrameworkIds.h"
+#include "ResourceTables.h"
 
 namespace {
-
-constexpr const char* kParseRealPrompt = "Tapez un nombre.";
 
 // The control of id that the pass still has to exchange: none once a field was refused, or
 // when the dialog has no such control.
@@ -44,7 +44,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value)
     }
     const std::optional<double> number = ParseFieldNumber(edit->text().toStdString());
     if (!number) {
-        AfxMessageBox(QString::fromUtf8(kParseRealPrompt));
+        AfxMessageBox(LoadResString(AFX_IDP_PARSE_REAL));
         pDX->Fail(edit);
         return;
     }

@@ -10,13 +10,11 @@
 
 #include "CPainterDC.h"
 #include "CPrintInfo.h"
+#include "FrameworkIds.h"
 #include "MessageBox.h"
+#include "ResourceTables.h"
 
 namespace {
-
-const char kPrintCaption[] = "Impression";
-const char kPrintNotStarted[] = "L'impression n'a pas pu démarrer sur « %1 ».";
-const char kPrintFailed[] = "L'impression sur « %1 » a échoué.";
 
 QString PrinterName(const QPrinter& printer)
 {
@@ -114,8 +112,8 @@ bool CScrollView::PrintPage(QPrinter& printer, CPrintInfo& info)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        ShowMessageBox(this, QString::fromUtf8(kPrintNotStarted).arg(PrinterName(printer)),
-                       QString::fromUtf8(kPrintCaption));
+        ShowMessageBox(this, LoadResString(AFX_IDP_FAILED_TO_START_PRINT).arg(PrinterName(printer)),
+                       LoadResString(AFX_IDS_PRINTTITLE));
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
@@ -124,8 +122,8 @@ bool CScrollView::PrintPage(QPrinter& printer, CPrintInfo& info)
     OnPrepareDC(&dc, &info);
     OnPrint(&dc, &info);
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        ShowMessageBox(this, QString::fromUtf8(kPrintFailed).arg(PrinterName(printer)),
-                       QString::fromUtf8(kPrintCaption));
+        ShowMessageBox(this, LoadResString(AFX_IDP_FAILED_TO_PRINT).arg(PrinterName(printer)),
+                       LoadResString(AFX_IDS_PRINTTITLE));
         return false;
     }
     return true;

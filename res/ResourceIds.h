@@ -13,6 +13,15 @@ inline constexpr unsigned IDR_POLARSCOPE_MENU = 131;
 inline constexpr unsigned IDR_MINUS_TOOLBAR = 151;
 inline constexpr unsigned IDR_PLUS_TOOLBAR = 156;
 
+// Strings and messages of the application.
+inline constexpr unsigned IDS_DOCUMENT_TITLE = 140;
+inline constexpr unsigned IDS_RETICLE_FILTER = 141;
+inline constexpr unsigned IDP_RETICLE_READ_FAILED = 142;
+inline constexpr unsigned IDP_RETICLE_WRITE_FAILED = 143;
+inline constexpr unsigned IDS_NO_DISPLAY = 144;
+inline constexpr unsigned IDS_DISPLAY_NOT_ANSWERING = 145;
+inline constexpr unsigned IDS_WITHOUT_DISPLAY = 146;
+
 // Controls of the parameters dialog.
 inline constexpr int IDC_INNER_DIAMETER = 1002;
 inline constexpr int IDC_FOCAL_LENGTH = 1003;

@@ -10,6 +10,15 @@ inline constexpr StringEntry kStringTable[] = {
     // filter extension, file type identifier, file type name.
     {IDR_MAINFRAME, "Version 2 - Echelle 1:1\n\nQuarne\n\n\nQuarnel1.Document\nQuarne Document"},
 
+    {IDS_DOCUMENT_TITLE, "Réticule"},
+    {IDS_RETICLE_FILTER, "Réticule (*.qnl) | *.qnl |"},
+    {IDP_RETICLE_READ_FAILED, "Le fichier « %1 » n'a pas pu être lu : %2."},
+    {IDP_RETICLE_WRITE_FAILED, "Le fichier « %1 » n'a pas pu être enregistré : %2."},
+    // On standard error when the window has no screen to open on (%1: the display's name).
+    {IDS_NO_DISPLAY, "quarnel1: aucun écran : la variable DISPLAY n'est pas définie."},
+    {IDS_DISPLAY_NOT_ANSWERING, "quarnel1: l'écran « %1 » ne répond pas."},
+    {IDS_WITHOUT_DISPLAY, "Sans écran, quarnel1 --stars et quarnel1 --export calculent le réticule (voir --help)."},
+
     {ID_PARAMETERS, "Réticule de viseur polaire\nRéticule"},
     {ID_YEAR_MINUS, "\nMoins 1 an"},
     {ID_FOCAL_MINUS, "\nFocale viseur polaire - 1 mm"},
@@ -50,4 +59,8 @@ inline constexpr StringEntry kStringTable[] = {
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Impossible d'ouvrir le document « %1 ».\n%2"},
     {AFX_IDP_FAILED_TO_SAVE_DOC, "Impossible d'enregistrer le document « %1 ».\n%2"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "La création d'un document vide a échoué."},
+    {AFX_IDS_PRINTTITLE, "Impression"},
+    {AFX_IDP_FAILED_TO_START_PRINT, "L'impression n'a pas pu démarrer sur « %1 »."},
+    {AFX_IDP_FAILED_TO_PRINT, "L'impression sur « %1 » a échoué."},
+    {AFX_IDP_PARSE_REAL, "Tapez un nombre."},
 };

@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 
+#include "ApplicationTables.h"
 #include "CPrintInfo.h"
 #include "CQuarnel1View.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
+#include "ResourceTables.h"
 #include "view_support.h"
 
 namespace {
@@ -27,6 +29,7 @@ protected:
     void SetUp() override
     {
         view_support::Application();
+        AfxSetResourceTables(kApplicationTables);  // as the application object does
         ScopeSettings = {};
         ASSERT_TRUE(m_dir.isValid());
         m_view = std::make_unique<CQuarnel1View>();

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationTables.h"
 #include "CQuarnel1View.h"
 #include "CRecordingDC.h"
 #include "MessageBox.h"
-#include "ReticleMessages.h"
 #include "ResourceIds.h"
+#include "ResourceTables.h"
+#include "ReticleMessages.h"
 #include "view_support.h"
 
 namespace {
@@ -45,6 +47,7 @@ protected:
     void SetUp() override
     {
         view_support::Application();
+        AfxSetResourceTables(kApplicationTables);  // as the application object does
         ScopeSettings = {};
         m_view = std::make_unique<CQuarnel1View>();
         m_view->resize(500, 400);

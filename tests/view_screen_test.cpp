@@ -6,9 +6,11 @@
 
 #include <cmath>
 
+#include "ApplicationTables.h"
 #include "CPrintInfo.h"
 #include "CQuarnel1View.h"
 #include "CRecordingDC.h"
+#include "ResourceTables.h"
 #include "ReticleDrawing.h"
 #include "view_support.h"
 
@@ -21,6 +23,7 @@ protected:
     void SetUp() override
     {
         view_support::Application();
+        AfxSetResourceTables(kApplicationTables);  // as the application object does
         ScopeSettings = {};
     }
 };
