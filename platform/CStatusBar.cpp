@@ -82,12 +82,6 @@ QString CStatusBar::GetPaneText(int index) const
     return index >= 0 && index < m_panes.size() ? m_panes[index]->text() : QString();
 }
 
-QString CStatusBar::MessageText() const
-{
-    const QString prompt = currentMessage();
-    return prompt.isEmpty() ? GetPaneText(0) : prompt;
-}
-
 void CStatusBar::ShowEmptyPrompt(bool shown)
 {
     m_emptyPrompt = shown;

@@ -24,9 +24,6 @@ public:
     void SetPaneText(int index, const QString& text);
     QString GetPaneText(int index) const;
 
-    // What the message pane shows now: a prompt when there is one, else the idle text.
-    QString MessageText() const;
-
     // Blanks the message pane while the pointer rests on a command whose prompt is empty
     // (Qt sends no status tip for it); false puts the idle text back.
     void ShowEmptyPrompt(bool shown);

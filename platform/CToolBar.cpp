@@ -102,11 +102,3 @@ bool CToolBar::eventFilter(QObject* watched, QEvent* event)
     }
     return QToolBar::eventFilter(watched, event);
 }
-
-QList<unsigned> CToolBar::ButtonIds() const
-{
-    QList<unsigned> ids;
-    for (const QAction* action : actions())
-        ids << (action->isSeparator() ? 0u : action->data().toUInt());
-    return ids;
-}

@@ -30,9 +30,6 @@ public:
 
     unsigned GetDlgCtrlID() const { return m_id; }
 
-    // The command ids of the buttons in order, 0 for a separator.
-    QList<unsigned> ButtonIds() const;
-
 protected:
     // Over a button whose prompt is empty, the message pane is blank.
     bool eventFilter(QObject* watched, QEvent* event) override;

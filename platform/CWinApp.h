@@ -51,7 +51,6 @@ public:
 
     // The help page of a command, dialog or window id (0: the contents) in the help window.
     void WinHelp(unsigned id) override;
-    CHelpWindow* GetHelpWindow() const { return m_helpWindow; }
 
     // The framework's application commands.
     void OnFileNew();

@@ -87,9 +87,9 @@ TEST_F(StartupTest, KeyPressClosesTheSplashAndStillActs)
     QTest::keyClick(Frame(), Qt::Key_F1);
     EXPECT_TRUE(WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 500));
     // F1 still opened the help.
-    ASSERT_NE(theApp.GetHelpWindow(), nullptr);
-    EXPECT_TRUE(theApp.GetHelpWindow()->isVisible());
-    EXPECT_EQ(theApp.GetHelpWindow()->source().path(), QStringLiteral("/help/index.html"));
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(HelpWindow()->isVisible());
+    EXPECT_EQ(HelpWindow()->source().path(), QStringLiteral("/help/index.html"));
 }
 
 TEST_F(StartupTest, ClickOnAToolbarButtonClosesTheSplashAndRunsTheCommand)
@@ -100,8 +100,8 @@ TEST_F(StartupTest, ClickOnAToolbarButtonClosesTheSplashAndRunsTheCommand)
     ASSERT_NE(help, nullptr);
     QTest::mouseClick(help, Qt::LeftButton);
     EXPECT_TRUE(WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 500));
-    ASSERT_NE(theApp.GetHelpWindow(), nullptr);
-    EXPECT_TRUE(theApp.GetHelpWindow()->isVisible());
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(HelpWindow()->isVisible());
 }
 
 TEST_F(StartupTest, SecondOpenWhileTheSplashIsUpDoesNothing)

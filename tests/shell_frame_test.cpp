@@ -46,7 +46,7 @@ protected:
 
     static QString HelpShown()
     {
-        CHelpWindow* help = theApp.GetHelpWindow();
+        CHelpWindow* help = HelpWindow();
         if (help == nullptr || !help->isVisible())
             return {};
         return help->source().toString();
@@ -88,7 +88,7 @@ TEST_F(FrameTest, ToolbarsHoldTheirButtonsInGroupsWithTooltipsAndPictures)
         EXPECT_FALSE(bar->isMovable());
         EXPECT_FALSE(bar->isFloatable());
         EXPECT_EQ(bar->iconSize(), c.iconSize);
-        const QList<unsigned> ids = bar->ButtonIds();
+        const QList<unsigned> ids = ButtonIds(bar);
         EXPECT_EQ(std::vector<unsigned>(ids.begin(), ids.end()), c.layout);
         for (const ButtonCase& b : c.buttons) {
             QToolButton* button = Button(b.id);
@@ -238,7 +238,7 @@ TEST_F(FrameTest, StatusBarShowsTheIdleTextThenPromptsOfHoveredButtonsAndItems)
     CStatusBar* bar = Frame()->m_statusBar;
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetDlgCtrlID(), AFX_IDW_STATUS_BAR);
-    EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
+    EXPECT_EQ(MessageText(bar), QStringLiteral("Pour l'aide, appuyez sur F1"));
 
     const std::pair<unsigned, const char*> prompts[] = {
         {32774, "Réticule de viseur polaire"},
@@ -252,11 +252,11 @@ TEST_F(FrameTest, StatusBarShowsTheIdleTextThenPromptsOfHoveredButtonsAndItems)
         ASSERT_NE(button, nullptr);
         QTest::mouseMove(button, button->rect().center());
         QCoreApplication::processEvents();
-        EXPECT_EQ(bar->MessageText(), QString::fromUtf8(prompt)) << id;
+        EXPECT_EQ(MessageText(bar), QString::fromUtf8(prompt)) << id;
     }
     QTest::mouseMove(Frame()->GetActiveViewWidget(), QPoint(200, 200));
     QCoreApplication::processEvents();
-    EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
+    EXPECT_EQ(MessageText(bar), QStringLiteral("Pour l'aide, appuyez sur F1"));
 
     // A step command has no prompt: the pane is blank over its button, from a button with a
     // prompt, from another step button, and from the view; the idle text comes back after.
@@ -265,22 +265,22 @@ TEST_F(FrameTest, StatusBarShowsTheIdleTextThenPromptsOfHoveredButtonsAndItems)
         ASSERT_NE(button, nullptr);
         QTest::mouseMove(button, button->rect().center());
         QCoreApplication::processEvents();
-        EXPECT_EQ(bar->MessageText(), id == 32774u ? QStringLiteral("Réticule de viseur polaire") : QString()) << id;
+        EXPECT_EQ(MessageText(bar), id == 32774u ? QStringLiteral("Réticule de viseur polaire") : QString()) << id;
     }
     QTest::mouseMove(Frame()->GetActiveViewWidget(), QPoint(200, 200));
     QCoreApplication::processEvents();
-    EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
+    EXPECT_EQ(MessageText(bar), QStringLiteral("Pour l'aide, appuyez sur F1"));
     QTest::mouseMove(Button(32790), Button(32790)->rect().center());
     QCoreApplication::processEvents();
-    EXPECT_EQ(bar->MessageText(), QString());
+    EXPECT_EQ(MessageText(bar), QString());
     QTest::mouseMove(Frame()->GetActiveViewWidget(), QPoint(200, 200));
     QCoreApplication::processEvents();
-    EXPECT_EQ(bar->MessageText(), QStringLiteral("Pour l'aide, appuyez sur F1"));
+    EXPECT_EQ(MessageText(bar), QStringLiteral("Pour l'aide, appuyez sur F1"));
 
     QMenu* file = Popup(QStringLiteral("&Fichier"));
     file->popup(QPoint(0, 0));
     file->setActiveAction(file->actions().at(1));
-    EXPECT_EQ(bar->MessageText(), QStringLiteral("Change les options d'imprimante et d'impression"));
+    EXPECT_EQ(MessageText(bar), QStringLiteral("Change les options d'imprimante et d'impression"));
     file->close();
 }
 
@@ -318,9 +318,9 @@ TEST_F(FrameTest, HelpContentsFromTheMenuTheButtonAndF1)
          }) {
         open();
         EXPECT_EQ(HelpShown(), QStringLiteral("qrc:/help/index.html"));
-        ASSERT_NE(theApp.GetHelpWindow(), nullptr);
-        EXPECT_TRUE(theApp.GetHelpWindow()->toPlainText().contains(QStringLiteral("sommaire de l'aide")));
-        theApp.GetHelpWindow()->close();
+        ASSERT_NE(HelpWindow(), nullptr);
+        EXPECT_TRUE(HelpWindow()->toPlainText().contains(QStringLiteral("sommaire de l'aide")));
+        HelpWindow()->close();
         Frame()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
     }
@@ -359,9 +359,9 @@ TEST_F(FrameTest, F1InADialogShowsItsPageThatCanBeUsedWhileTheDialogIsOpen)
             QTest::keyClick(box, Qt::Key_F1);
             shown = HelpShown();
             // A window of the modal box: it takes input while the box is up.
-            helpBelongsToTheBox = theApp.GetHelpWindow() != nullptr && theApp.GetHelpWindow()->parentWidget() == box
-                                  && !theApp.GetHelpWindow()->testAttribute(Qt::WA_Disabled);
-            theApp.GetHelpWindow()->close();
+            helpBelongsToTheBox = HelpWindow() != nullptr && HelpWindow()->parentWidget() == box
+                                  && !HelpWindow()->testAttribute(Qt::WA_Disabled);
+            HelpWindow()->close();
             box->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(box));
             QWidget* focus = QApplication::focusWidget();
@@ -375,14 +375,14 @@ TEST_F(FrameTest, F1InADialogShowsItsPageThatCanBeUsedWhileTheDialogIsOpen)
         EXPECT_EQ(shownFromFocus, QString::fromLatin1(c.page));
         EXPECT_TRUE(helpBelongsToTheBox);
         EXPECT_TRUE(boxStillOpen);
-        EXPECT_TRUE(WaitFor([] { return theApp.GetHelpWindow() == nullptr; }, 1000));
+        EXPECT_TRUE(WaitFor([] { return HelpWindow() == nullptr; }, 1000));
     }
     // Gone with the box; F1 in the main window opens the contents.
     Frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
     QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_F1);
     EXPECT_EQ(HelpShown(), QStringLiteral("qrc:/help/index.html"));
-    EXPECT_EQ(theApp.GetHelpWindow()->parentWidget(), Frame());
+    EXPECT_EQ(HelpWindow()->parentWidget(), Frame());
 }
 
 TEST_F(FrameTest, HelpModeShowsTheTopicOfWhatIsClickedNext)
@@ -416,7 +416,7 @@ TEST_F(FrameTest, HelpModeShowsTheTopicOfWhatIsClickedNext)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(Frame()->m_statusBar->GetPaneText(0), QStringLiteral("Pour l'aide, appuyez sur F1"));
         // Back to the main window, as the user would click it.
-        theApp.GetHelpWindow()->close();
+        HelpWindow()->close();
         Frame()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
     }

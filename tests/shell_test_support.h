@@ -25,6 +25,7 @@
 
 #include "message_recorder.h"
 #include "test_application.h"
+#include "CHelpWindow.h"
 #include "CMainFrame.h"
 #include "CQuarnel1App.h"
 #include "CSplashWnd.h"
@@ -63,6 +64,31 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 3000)
 
 // The real program, started by InitInstance with a command line, and ended the way
 // "Quitter" ends it (or torn down if the test left it running).
+// The help window, shown or hidden; the application keeps at most one.
+inline CHelpWindow* HelpWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* help = dynamic_cast<CHelpWindow*>(window))
+            return help;
+    return nullptr;
+}
+
+// The command ids of a toolbar's buttons in order, 0 for a separator.
+inline QList<unsigned> ButtonIds(const QToolBar* bar)
+{
+    QList<unsigned> ids;
+    for (const QAction* action : bar->actions())
+        ids << (action->isSeparator() ? 0u : action->data().toUInt());
+    return ids;
+}
+
+// What the status bar's message pane shows now: a prompt when there is one, else its text.
+inline QString MessageText(const CStatusBar* bar)
+{
+    const QString prompt = bar->currentMessage();
+    return prompt.isEmpty() ? bar->GetPaneText(0) : prompt;
+}
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override
