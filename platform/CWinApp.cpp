@@ -58,6 +58,7 @@ CWinApp::CWinApp(const ResourceTables& tables)
 
 CWinApp* AfxGetApp()
 {
+    // CWinThread is abstract and CWinApp its one implementation.
     return static_cast<CWinApp*>(AfxGetThread());
 }
 
