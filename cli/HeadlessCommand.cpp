@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ApplyReticleOutcome.h"
+#include "CommandLineUsage.h"
 #include "ComputeReticle.h"
 #include "ComputeStarOffsets.h"
 #include "FieldNumber.h"
@@ -20,28 +21,6 @@
 namespace {
 
 constexpr int kMaxDpi = 9600;
-
-const char kUsage[] =
-    "Utilisation : quarnel1 --stars [options]\n"
-    "              quarnel1 --export FICHIER.pdf|FICHIER.svg|FICHIER.png [options] [--dpi N]\n"
-    "\n"
-    "Calcule le réticule d'un viseur polaire sans ouvrir de fenêtre.\n"
-    "\n"
-    "  --stars          écrit les positions des étoiles (JSON) sur la sortie standard\n"
-    "  --export FICHIER écrit le réticule à l'échelle 1:1 (PDF A4, SVG ou PNG)\n"
-    "  --year A         année d'utilisation (défaut : l'année en cours)\n"
-    "  --focal F        focale du viseur polaire en mm (défaut : 150)\n"
-    "  --inner I        diamètre du cercle intérieur en mm (défaut : 15)\n"
-    "  --outer O        diamètre du cercle extérieur en mm (défaut : 20)\n"
-    "  --south          hémisphère sud (défaut : nord)\n"
-    "  --params FICHIER lit année, focale et diamètres d'un fichier .qnl ;\n"
-    "                   les options données à côté l'emportent\n"
-    "  --dpi N          résolution du PNG (défaut : 1200)\n"
-    "  --help           affiche cette aide\n"
-    "  --version        affiche la version\n"
-    "\n"
-    "Codes de sortie : 0 terminé, 1 paramètres refusés, 2 erreur d'utilisation,\n"
-    "3 erreur de fichier.\n";
 
 void PrintError(const QString& line)
 {
@@ -211,11 +190,11 @@ int RunHeadless(int argc, char** argv)
         return kUsageError;
     }
     if (options.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(HelpText().c_str(), stdout);
         return kDone;
     }
     if (options.version) {
-        std::puts("quarnel1 2.0 (1.0.0.1)");
+        std::puts("quarnel1 " QUARNEL_VERSION " (1.0.0.1)");
         return kDone;
     }
     // The output format is part of the usage: refused before anything is computed.

@@ -155,7 +155,7 @@ TEST(ExecutableTest, InstallPutsTheProgramItsIconAndItsDesktopEntryInPlace)
     EXPECT_EQ(QImage(root.filePath(QStringLiteral("share/icons/hicolor/32x32/apps/quarnel1.png"))).size(), QSize(32, 32));
     EXPECT_EQ(QImage(root.filePath(QStringLiteral("share/icons/hicolor/16x16/apps/quarnel1.png"))).size(), QSize(16, 16));
 
-    QSettings desktop(root.filePath(QStringLiteral("share/applications/quarnel1.desktop")), QSettings::IniFormat);
+    QSettings desktop(root.filePath(QStringLiteral("share/applications/org.quarnel.Quarnel.desktop")), QSettings::IniFormat);
     desktop.beginGroup(QStringLiteral("Desktop Entry"));
     EXPECT_EQ(desktop.value(QStringLiteral("Type")).toString(), QStringLiteral("Application"));
     EXPECT_EQ(desktop.value(QStringLiteral("Name")).toString(), QStringLiteral("Quarnel"));

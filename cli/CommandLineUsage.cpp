@@ -1,0 +1,163 @@
+#include "CommandLineUsage.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+const char* const kForms[] = {
+    "[FICHIER] [-Embedding|-Automation]",
+    "--stars [options]",
+    "--export FICHIER.pdf|FICHIER.svg|FICHIER.png [options] [--dpi N]",
+};
+
+const char kSummary[] =
+    "Sans option, ouvre la fenêtre (avec FICHIER comme document, qui ne lui prête que son nom). "
+    "Avec --stars ou --export, calcule le réticule d'un viseur polaire sans ouvrir de fenêtre, "
+    "avec les contrôles de la boîte de dialogue des paramètres ; chaque message de ces contrôles "
+    "s'écrit sur une ligne « titre: texte » de la sortie d'erreur. Les valeurs se lisent comme "
+    "les champs de la boîte de dialogue : un nombre décimal, des blancs ou des tabulations autour.";
+
+const UsageOption kOptions[] = {
+    {"-Embedding", "", "ouvre la fenêtre sans écran d'accueil"},
+    {"-Automation", "", "comme -Embedding"},
+    {"--stars", "", "écrit les positions des étoiles (JSON) sur la sortie standard"},
+    {"--export", "FICHIER",
+     "écrit le réticule à l'échelle 1:1 selon l'extension : .pdf, une page A4 portrait sans marges, "
+     "le centre à 30 mm des bords gauche et haut ; .svg ou .png, un carré de 60 mm de côté centré "
+     "sur le réticule ; le fichier n'est remplacé qu'une fois complet"},
+    {"--year", "A", "année d'utilisation, de 1900 à 2050 (défaut : l'année en cours)"},
+    {"--focal", "F", "focale du viseur polaire en mm, de 100 à 600 (défaut : 150)"},
+    {"--inner", "I", "diamètre du cercle intérieur en mm (défaut : 15)"},
+    {"--outer", "O", "diamètre du cercle extérieur en mm (défaut : 20)"},
+    {"--south", "", "hémisphère sud (défaut : nord)"},
+    {"--params", "FICHIER",
+     "lit année, focale et diamètres d'un fichier .qnl ; les options données à côté l'emportent"},
+    {"--dpi", "N", "résolution du PNG en points par pouce, de 1 à 9600 (défaut : 1200)"},
+    {"--help", "", "affiche cette aide"},
+    {"--version", "", "affiche la version"},
+};
+
+const UsageExitCode kExitCodes[] = {
+    {kDone, "terminé"},
+    {kCheckFailed, "un contrôle a refusé les paramètres (rien n'est écrit)"},
+    {kUsageError, "erreur d'utilisation"},
+    {kFileError, "erreur de fichier"},
+};
+
+constexpr std::size_t kLineWidth = 79;
+
+// The width on a terminal of UTF-8 text: its code points.
+std::size_t Columns(const std::string& text)
+{
+    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+// Appends text to out, wrapped into lines that start at column indent; the first line
+// goes on from column `column`.
+void AppendWrapped(std::string* out, const char* text, std::size_t indent, std::size_t column)
+{
+    bool lineEmpty = true;
+    for (const std::string& group : UnbreakableGroups(text)) {
+        const std::size_t width = Columns(group);
+        if (!lineEmpty && column + 1 + width > kLineWidth) {
+            *out += '\n' + std::string(indent, ' ');
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            *out += ' ';
+            ++column;
+        }
+        *out += group;
+        column += width;
+        lineEmpty = false;
+    }
+    *out += '\n';
+}
+
+std::string OptionLabel(const UsageOption& option)
+{
+    return *option.value ? std::string(option.name) + ' ' + option.value : std::string(option.name);
+}
+
+}  // namespace
+
+std::vector<std::string> UnbreakableGroups(const char* text)
+{
+    std::vector<std::string> groups;
+    bool glueNext = false;
+    const std::string_view all(text);
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = std::min(all.find(' ', start), all.size());
+        const std::string_view word = all.substr(start, end - start);
+        start = end + 1;
+        if (word.empty())
+            continue;
+        const bool sign = word == ":" || word == ";" || word == "!" || word == "?" || word == "»";
+        if (!groups.empty() && (sign || glueNext))
+            groups.back() += ' ' + std::string(word);
+        else
+            groups.emplace_back(word);
+        glueNext = word == "«";
+    }
+    return groups;
+}
+
+std::span<const char* const> UsageForms()
+{
+    return kForms;
+}
+
+const char* UsageSummary()
+{
+    return kSummary;
+}
+
+std::span<const UsageOption> UsageOptions()
+{
+    return kOptions;
+}
+
+std::span<const UsageExitCode> UsageExitCodes()
+{
+    return kExitCodes;
+}
+
+std::string HelpText()
+{
+    std::string out;
+    const std::string lead = "Utilisation : ";
+    for (const char* form : kForms)
+        out += (out.empty() ? lead : std::string(Columns(lead), ' ')) + "quarnel1 " + form + '\n';
+    out += '\n';
+    AppendWrapped(&out, kSummary, 0, 0);
+
+    // The options' texts start in one column, after the longest label that leaves them room.
+    constexpr std::size_t kMaxLabel = 24;
+    std::size_t textColumn = 0;
+    for (const UsageOption& option : kOptions)
+        if (const std::size_t width = Columns(OptionLabel(option)); width <= kMaxLabel)
+            textColumn = std::max(textColumn, 2 + width + 2);
+    out += "\nOptions :\n";
+    for (const UsageOption& option : kOptions) {
+        const std::string label = "  " + OptionLabel(option);
+        out += label;
+        std::size_t column = Columns(label);
+        if (column + 1 > textColumn) {
+            out += '\n';
+            column = 0;
+        }
+        out += std::string(textColumn - column, ' ');
+        AppendWrapped(&out, option.text, textColumn, textColumn);
+    }
+
+    out += "\nCodes de sortie :\n";
+    for (const UsageExitCode& exit : kExitCodes) {
+        const std::string label = "  " + std::to_string(exit.code) + "  ";
+        out += label;
+        AppendWrapped(&out, exit.text, label.size(), label.size());
+    }
+    return out;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+// What the command line accepts, kept as one table: --help prints it and the manual page
+// quarnel1.1 is made from it at build time, so that neither lists an option the other lacks.
+// Adding an option to both is adding one row to UsageOptions(). Texts are UTF-8 French.
+
+enum ExitCode { kDone = 0, kCheckFailed = 1, kUsageError = 2, kFileError = 3 };
+
+// One option: its name, the placeholder of its value (empty for a switch) and what it does.
+struct UsageOption {
+    const char* name;
+    const char* value;
+    const char* text;
+};
+
+struct UsageExitCode {
+    ExitCode code;
+    const char* text;
+};
+
+// The ways of starting the program: the arguments after "quarnel1", one form a line.
+std::span<const char* const> UsageForms();
+// One sentence on what the program does from the command line.
+const char* UsageSummary();
+std::span<const UsageOption> UsageOptions();
+std::span<const UsageExitCode> UsageExitCodes();
+
+// The words of a text in groups that a line never breaks: a sign ":", ";", "!", "?" or "»"
+// stays on the line of the word before it and "«" on the line of the word after it, as French
+// typography sets them. The spaces inside a group are plain spaces.
+std::vector<std::string> UnbreakableGroups(const char* text);
+
+// The text of --help: the forms, the summary, the options and the exit codes, wrapped to 79
+// columns.
+std::string HelpText();

@@ -1,0 +1,22 @@
+# The release is the top entry of packaging/changelog: its version must be the project's, and
+# its trailer gives the package's maintainer (QUARNEL_MAINTAINER) and the release date
+# (QUARNEL_RELEASE_DATE, YYYY-MM-DD) that the manual page and the AppStream metadata carry.
+set(changelog ${CMAKE_CURRENT_LIST_DIR}/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+file(STRINGS ${changelog} changelog_head LIMIT_COUNT 1)
+file(STRINGS ${changelog} changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^quarnel \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "${changelog}: the top entry is not version ${PROJECT_VERSION}: ${changelog_head}")
+endif()
+if(NOT changelog_trailer MATCHES "^ -- (.+>)  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "${changelog}: the top entry's trailer cannot be read: ${changelog_trailer}")
+endif()
+set(QUARNEL_MAINTAINER "${CMAKE_MATCH_1}")
+set(release_year ${CMAKE_MATCH_4})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months "${CMAKE_MATCH_3}" month_index)
+math(EXPR release_month "101 + ${month_index}")
+math(EXPR release_day "100 + ${CMAKE_MATCH_2}")
+string(SUBSTRING ${release_month} 1 2 release_month)
+string(SUBSTRING ${release_day} 1 2 release_day)
+set(QUARNEL_RELEASE_DATE "${release_year}-${release_month}-${release_day}")
