@@ -127,10 +127,9 @@ std::span<const UsageExitCode> UsageExitCodes()
 
 std::string HelpText()
 {
-    std::string out;
-    const std::string lead = "Utilisation : ";
+    std::string out = "Utilisation :\n";
     for (const char* form : kForms)
-        out += (out.empty() ? lead : std::string(Columns(lead), ' ')) + "quarnel1 " + form + '\n';
+        out += std::string("  quarnel1 ") + form + '\n';
     out += '\n';
     AppendWrapped(&out, kSummary, 0, 0);
 

@@ -1,0 +1,167 @@
+// --help and the manual page quarnel1.1 list the same forms, options and exit codes, and the
+// command line accepts every option they list.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <map>
+
+namespace {
+
+struct Option {
+    QString value;
+    QString text;
+    bool operator==(const Option&) const = default;
+};
+
+// What a usage text lists: the forms after "quarnel1", the options by name, the exit codes.
+struct Usage {
+    QStringList forms;
+    std::map<QString, Option> options;
+    std::map<int, QString> exitCodes;
+};
+
+QString RunQuarnel(const QStringList& args, QString* err = nullptr, int* exitCode = nullptr)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(env);
+    process.start(QUARNEL1_PATH, args);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    if (err != nullptr)
+        *err = QString::fromUtf8(process.readAllStandardError());
+    if (exitCode != nullptr)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+Usage FromHelp(const QString& help)
+{
+    static const QRegularExpression form(QStringLiteral("^  quarnel1 (.+)$"));
+    static const QRegularExpression option(QStringLiteral("^  (-\\S+)(?: (\\S+))?(?:\\s{2,}(.*))?$"));
+    static const QRegularExpression exitCode(QStringLiteral("^  (\\d+)  (.*)$"));
+    Usage usage;
+    enum { Start, Forms, Summary, Options, ExitCodes } part = Start;
+    QString* text = nullptr;  // the entry that an indented line goes on with
+    for (const QString& line : help.split('\n')) {
+        QRegularExpressionMatch match;
+        if (line == QStringLiteral("Utilisation :"))
+            part = Forms;
+        else if (line == QStringLiteral("Options :"))
+            part = Options;
+        else if (line == QStringLiteral("Codes de sortie :"))
+            part = ExitCodes;
+        else if (part == Forms && (match = form.match(line)).hasMatch())
+            usage.forms << match.captured(1);
+        else if (part == Forms)
+            part = Summary;
+        else if (part == Options && (match = option.match(line)).hasMatch())
+            text = &(usage.options[match.captured(1)] = {match.captured(2), match.captured(3)}).text;
+        else if (part == ExitCodes && (match = exitCode.match(line)).hasMatch())
+            text = &(usage.exitCodes[match.captured(1).toInt()] = match.captured(2));
+        else if (text != nullptr && line.startsWith(QStringLiteral("    ")))
+            *text = (*text + ' ' + line).simplified();
+    }
+    return usage;
+}
+
+Usage FromManPage(QString roff)
+{
+    roff.replace(QStringLiteral("\\-"), QStringLiteral("-"))
+        .replace(QStringLiteral("\\~"), QStringLiteral(" "))
+        .replace(QStringLiteral("\\&"), QString())
+        .replace(QStringLiteral("\\e"), QStringLiteral("\\"));
+    static const QRegularExpression valued(QStringLiteral("^\\.BI (\\S+) \" (.*)\"$"));
+    Usage usage;
+    QString section;
+    QString previous;
+    QString* text = nullptr;
+    for (const QString& line : roff.split('\n')) {
+        QRegularExpressionMatch match;
+        if (line.startsWith(QStringLiteral(".SH ")))
+            section = line.mid(4).remove('"');
+        if (line.startsWith('.')) {
+            text = nullptr;
+            if (previous == QStringLiteral(".TP") && section == QStringLiteral("OPTIONS")) {
+                if ((match = valued.match(line)).hasMatch())
+                    text = &(usage.options[match.captured(1)] = {match.captured(2), QString()}).text;
+                else if (line.startsWith(QStringLiteral(".B ")))
+                    text = &(usage.options[line.mid(3)] = {}).text;
+            } else if (previous == QStringLiteral(".TP") && section == QStringLiteral("CODE DE RETOUR")
+                       && line.startsWith(QStringLiteral(".B "))) {
+                text = &usage.exitCodes[line.mid(3).toInt()];
+            }
+        } else if (section == QStringLiteral("SYNOPSIS") && previous == QStringLiteral(".B quarnel1")) {
+            usage.forms << line;
+        } else if (text != nullptr) {
+            *text = (*text + ' ' + line).simplified();
+        }
+        previous = line;
+    }
+    return usage;
+}
+
+QString ManPage()
+{
+    QFile file(QStringLiteral(QUARNEL_MAN_PAGE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << QUARNEL_MAN_PAGE;
+    return QString::fromUtf8(file.readAll());
+}
+
+TEST(CommandLineUsage, ManualPageListsWhatHelpLists)
+{
+    const Usage help = FromHelp(RunQuarnel({QStringLiteral("--help")}));
+    const Usage man = FromManPage(ManPage());
+
+    EXPECT_EQ(man.forms, help.forms);
+    EXPECT_TRUE(help.forms.contains(QStringLiteral("--stars [options]"))) << help.forms.join('\n').toStdString();
+    for (const auto& [name, option] : help.options) {
+        ASSERT_TRUE(man.options.contains(name)) << name.toStdString();
+        EXPECT_EQ(man.options.at(name).value, option.value) << name.toStdString();
+        EXPECT_EQ(man.options.at(name).text, option.text) << name.toStdString();
+    }
+    for (const auto& [name, option] : man.options)
+        EXPECT_TRUE(help.options.contains(name)) << name.toStdString() << " is only in the manual page";
+    for (const char* name : {"-Embedding", "--stars", "--export", "--params", "--dpi", "--help", "--version"})
+        EXPECT_TRUE(help.options.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(help.options.at(QStringLiteral("--export")).value, QStringLiteral("FICHIER"));
+
+    EXPECT_EQ(man.exitCodes, help.exitCodes);
+    for (int code : {0, 1, 2, 3})
+        EXPECT_TRUE(help.exitCodes.contains(code) && !help.exitCodes.at(code).isEmpty()) << code;
+}
+
+// An option in the listings that the command line would refuse as unknown is a listing that
+// has drifted from the program. Each is given after --help, so nothing but the reading of the
+// command line runs.
+TEST(CommandLineUsage, CommandLineKnowsEveryListedOption)
+{
+    const Usage help = FromHelp(RunQuarnel({QStringLiteral("--help")}));
+    for (const auto& [name, option] : help.options) {
+        if (!name.startsWith(QStringLiteral("--")))
+            continue;  // a switch of the window's
+        QString err;
+        int exitCode = -1;
+        RunQuarnel({QStringLiteral("--help"), name}, &err, &exitCode);
+        EXPECT_FALSE(err.contains(QStringLiteral("inconnue"))) << err.toStdString();
+        // A switch is taken and --help answers; an option that wants a value says it has none.
+        if (option.value.isEmpty())
+            EXPECT_EQ(exitCode, 0) << name.toStdString() << ": " << err.toStdString();
+        else
+            EXPECT_TRUE(err.contains(QStringLiteral("attend une valeur"))) << name.toStdString() << ": " << err.toStdString();
+    }
+}
+
+// Help lines fit a terminal of 80 columns.
+TEST(CommandLineUsage, HelpFitsEightyColumns)
+{
+    for (const QString& line : RunQuarnel({QStringLiteral("--help")}).split('\n'))
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+}
+
+}  // namespace
