@@ -1,7 +1,8 @@
 // The real executable: the command line without a window takes over before anything of the
 // GUI is made, and without loading the window's libraries; the GUI starts and keeps running;
 // cmake --install puts the program, its window module, its icon and its desktop entry where a
-// Linux desktop finds them.
+// Linux desktop finds them; the Debian package holds all that, passes lintian and the desktop's
+// validators, and runs once unpacked.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <iostream>
 
 namespace {
 
@@ -175,6 +179,139 @@ TEST(ExecutableTest, InstallPutsTheProgramItsIconAndItsDesktopEntryInPlace)
 
     // Its window module is installed and found from there.
     ExpectWindowKeepsRunning(program.absoluteFilePath(), {});
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A tool of the machine's, with HOME and the configuration folder in `home` so that no user
+// setting reaches it.
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& home,
+            const QString& workingFolder = QString(), int timeoutMs = 60000)
+{
+    QProcess process;
+    QProcessEnvironment env = Environment(QStringLiteral("offscreen"), home);
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("MANPAGER"), QStringLiteral("cat"));
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingFolder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(ExecutableTest, DebianPackageInstallsAWholeDesktopProgram)
+{
+    QTemporaryDir work;
+    const QString home = work.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QString buildDir = QFileInfo(QStringLiteral(QUARNEL1_PATH)).absoluteDir().absoluteFilePath(QStringLiteral(".."));
+
+    // The package, made as the README makes it, but into a folder of the test's.
+    const ToolRun cpack = RunTool(QStringLiteral("cpack"),
+                              {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), work.path(),
+                               QStringLiteral("--config"), QDir(buildDir).filePath(QStringLiteral("CPackConfig.cmake"))},
+                              home, buildDir, 280000);
+    ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
+    const QString arch = RunTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}, home).out.trimmed();
+    const QString deb = work.filePath(QStringLiteral("quarnel_%1_%2.deb").arg(QStringLiteral(QUARNEL_VERSION), arch));
+    ASSERT_TRUE(QFileInfo::exists(deb)) << deb.toStdString();
+
+    auto field = [&](const char* name) {
+        return RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QString::fromLatin1(name)}, home).out.trimmed();
+    };
+    EXPECT_EQ(field("Package"), QStringLiteral("quarnel"));
+    EXPECT_EQ(field("Section"), QStringLiteral("science"));
+    EXPECT_TRUE(field("Maintainer").contains(QRegularExpression(QStringLiteral("^[^<]+ <[^@>]+@[^>]+>$"))))
+        << field("Maintainer").toStdString();
+    const QString description = field("Description");
+    EXPECT_TRUE(description.contains(QStringLiteral("polar finder scope"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("En français : Quarnel dessine le réticule d'un viseur polaire")))
+        << description.toStdString();
+    // The libraries from dpkg-shlibdeps (Qt Widgets only the window module names), the rest by name.
+    const QString depends = field("Depends");
+    for (const char* package : {"libqt6core6", "libqt6svg6", "libqt6widgets6", "libqt6printsupport6", "libc6",
+                                "qt6-translations-l10n", "fonts-dejavu-core"})
+        EXPECT_TRUE(depends.contains(QRegularExpression(QStringLiteral("(^|, )%1( |,|$)").arg(QString::fromLatin1(package)))))
+            << package << " not in " << depends.toStdString();
+
+    // lintian finds no error; its warnings and notes are shown.
+    const ToolRun lintian = RunTool(QStringLiteral("lintian"), {QStringLiteral("--no-cfg"), QStringLiteral("--display-info"), deb}, home,
+                                work.path(), 280000);
+    std::cout << lintian.out.toStdString();
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.err.toStdString();
+    EXPECT_FALSE(lintian.out.contains(QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)));
+
+    // Unpacked into a root of its own, every file it lists is there.
+    const QString root = work.filePath(QStringLiteral("root"));
+    ASSERT_EQ(RunTool(QStringLiteral("dpkg"), {QStringLiteral("-x"), deb, root}, home).exitCode, 0);
+    const QStringList listed = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb}, home).out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(listed.isEmpty());
+    for (const QString& line : listed) {
+        const QString path = line.section(' ', -1).mid(1);  // "./usr/..." to "/usr/..."
+        EXPECT_TRUE(QFileInfo::exists(root + path)) << path.toStdString();
+    }
+    const QString usr = root + QStringLiteral("/usr");
+    const QString appId = QStringLiteral(QUARNEL_APP_ID);
+    for (const QString& file : {QStringLiteral("bin/quarnel1"), QStringLiteral("share/man/man1/quarnel1.1.gz"),
+                                QStringLiteral("share/applications/%1.desktop").arg(appId),
+                                QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId),
+                                QStringLiteral("share/mime/packages/quarnel1.xml"),
+                                QStringLiteral("share/icons/hicolor/scalable/apps/quarnel1.svg"),
+                                QStringLiteral("share/doc/quarnel/copyright"), QStringLiteral("share/doc/quarnel/changelog.gz")})
+        EXPECT_TRUE(QFileInfo::exists(usr + '/' + file)) << file.toStdString();
+
+    // The unpacked program runs from there: the command line, then its window from its module.
+    const QString program = usr + QStringLiteral("/bin/quarnel1");
+    const ToolRun version = RunTool(program, {QStringLiteral("--version")}, home);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("quarnel1 %1 ").arg(QStringLiteral(QUARNEL_VERSION)))) << version.out.toStdString();
+    const ToolRun exported = RunTool(program, {QStringLiteral("--export"), QStringLiteral("r.pdf"), QStringLiteral("--focal"), QStringLiteral("300")},
+                                 home, work.path());
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    QFile pdf(work.filePath(QStringLiteral("r.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    ExpectWindowKeepsRunning(program, {QStringLiteral("-Embedding")});
+
+    // man finds the page among the root's and shows it without a warning from groff.
+    const ToolRun man = RunTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-M"), usr + QStringLiteral("/share/man"), QStringLiteral("quarnel1")}, home);
+    EXPECT_EQ(man.exitCode, 0) << man.err.toStdString();
+    EXPECT_TRUE(man.out.contains(QStringLiteral("quarnel1 - dessine et imprime"))) << man.out.toStdString();
+    EXPECT_TRUE(man.out.contains(QStringLiteral("--params FICHIER")));
+    EXPECT_EQ(man.err, QString());
+
+    // The desktop's validators accept the menu entry and the metadata, whose launchable is
+    // that entry.
+    const ToolRun desktop = RunTool(QStringLiteral("desktop-file-validate"), {usr + QStringLiteral("/share/applications/%1.desktop").arg(appId)}, home);
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.out.toStdString();
+    EXPECT_EQ(desktop.out, QString());
+    const ToolRun appstream = RunTool(QStringLiteral("appstreamcli"), {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), root}, home);
+    EXPECT_EQ(appstream.exitCode, 0) << appstream.out.toStdString() << appstream.err.toStdString();
+
+    // The MIME database built from the package gives ".qnl" files their type, which the menu
+    // entry opens.
+    const QString mime = usr + QStringLiteral("/share/mime");
+    const ToolRun database = RunTool(QStringLiteral("update-mime-database"), {mime}, home);
+    EXPECT_EQ(database.exitCode, 0) << database.err.toStdString();
+    QFile globs(mime + QStringLiteral("/globs2"));
+    ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(globs.readAll()).contains(QStringLiteral(":application/x-quarnel:*.qnl\n")));
+    QFile entry(usr + QStringLiteral("/share/applications/%1.desktop").arg(appId));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray entryText = entry.readAll();
+    EXPECT_TRUE(entryText.contains("\nMimeType=application/x-quarnel;\n"));
+    EXPECT_TRUE(entryText.contains("\nExec=quarnel1 %f\n"));
 }
 
 }  // namespace
