@@ -10,6 +10,8 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libx11-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev liberfa-dev poppler-utils xvfb locales
+  # the Debian package and the checks of it and of its desktop files
+  dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db
 )
 
 missing=()
