@@ -4,12 +4,12 @@
 
 #include <optional>
 
+#include "CommandLineUsage.h"
+
 // The command line without a window:
 //   quarnel1 --stars  [--year Y] [--focal F] [--inner I] [--outer O] [--south] [--params FILE]
 //   quarnel1 --export OUT [same options] [--dpi N]
-// Exit codes: 0 done, 1 a check stopped the run, 2 usage error, 3 file error.
-
-enum ExitCode { kDone = 0, kCheckFailed = 1, kUsageError = 2, kFileError = 3 };
+// Exit codes: ExitCode, in CommandLineUsage.h with the texts that --help gives them.
 
 struct HeadlessOptions {
     bool stars = false;
