@@ -10,11 +10,12 @@ const char* const kForms[] = {
     "[FICHIER] [-Embedding|-Automation]",
     "--stars [options]",
     "--export FICHIER.pdf|FICHIER.svg|FICHIER.png [options] [--dpi N]",
+    "--print [--printer NOM] [options]",
 };
 
 const char kSummary[] =
     "Sans option, ouvre la fenêtre (avec FICHIER comme document, qui ne lui prête que son nom). "
-    "Avec --stars ou --export, calcule le réticule d'un viseur polaire sans ouvrir de fenêtre, "
+    "Avec --stars, --export ou --print, calcule le réticule d'un viseur polaire sans ouvrir de fenêtre, "
     "avec les contrôles de la boîte de dialogue des paramètres ; chaque message de ces contrôles "
     "s'écrit sur une ligne « titre: texte » de la sortie d'erreur. Les valeurs se lisent comme "
     "les champs de la boîte de dialogue : un nombre décimal, des blancs ou des tabulations autour.";
@@ -27,6 +28,10 @@ const UsageOption kOptions[] = {
      "écrit le réticule à l'échelle 1:1 selon l'extension : .pdf, une page A4 portrait sans marges, "
      "le centre à 30 mm des bords gauche et haut ; .svg ou .png, un carré de 60 mm de côté centré "
      "sur le réticule ; le fichier n'est remplacé qu'une fois complet"},
+    {"--print", "",
+     "imprime le réticule à l'échelle 1:1 comme « Imprimer » dans la fenêtre, une page nommée "
+     "« Réticule », le centre à 30 mm des bords gauche et haut de la zone imprimable de l'imprimante"},
+    {"--printer", "NOM", "la file d'impression CUPS de --print (défaut : l'imprimante par défaut)"},
     {"--year", "A", "année d'utilisation, de 1900 à 2050 (défaut : l'année en cours)"},
     {"--focal", "F", "focale du viseur polaire en mm, de 100 à 600 (défaut : 150)"},
     {"--inner", "I", "diamètre du cercle intérieur en mm (défaut : 15)"},
@@ -41,9 +46,9 @@ const UsageOption kOptions[] = {
 
 const UsageExitCode kExitCodes[] = {
     {kDone, "terminé"},
-    {kCheckFailed, "un contrôle a refusé les paramètres (rien n'est écrit)"},
+    {kCheckFailed, "un contrôle a refusé les paramètres (rien n'est écrit ni imprimé)"},
     {kUsageError, "erreur d'utilisation"},
-    {kFileError, "erreur de fichier"},
+    {kFileError, "erreur de fichier ou d'impression (rien n'est imprimé)"},
 };
 
 constexpr std::size_t kLineWidth = 79;

@@ -14,7 +14,9 @@
 #include "ComputeStarOffsets.h"
 #include "FieldNumber.h"
 #include "LocalTime.h"
+#include "ModuleLoader.h"
 #include "ParameterFile.h"
+#include "PrintEntry.h"
 #include "ReticleExport.h"
 #include "ScopeSettings.h"
 
@@ -39,25 +41,42 @@ std::string Number(double value)
     return std::string(buffer, result.ptr);
 }
 
+// One option of a table: its name and the field of the options it sets.
+template <typename Field>
+struct Option {
+    const char* name;
+    Field HeadlessOptions::*field;
+};
+
+template <typename Field, std::size_t N>
+const Option<Field>* Find(const Option<Field> (&table)[N], const QString& name)
+{
+    for (const Option<Field>& option : table)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
 // The options' values as the dialog's fields would hold them.
 std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions* options)
 {
-    struct ValueOption {
-        const char* name;
-        std::optional<double> HeadlessOptions::*field;
-    };
+    using ValueOption = Option<std::optional<double>>;
     static const ValueOption kNumbers[] = {
         {"--year", &HeadlessOptions::year},
         {"--focal", &HeadlessOptions::focalLength},
         {"--inner", &HeadlessOptions::innerDiameter},
         {"--outer", &HeadlessOptions::outerDiameter},
     };
-    struct FlagOption {
-        const char* name;
-        bool HeadlessOptions::*field;
+    using TextOption = Option<std::optional<QString>>;
+    static const TextOption kTexts[] = {
+        {"--export", &HeadlessOptions::exportPath},
+        {"--params", &HeadlessOptions::paramsPath},
+        {"--printer", &HeadlessOptions::printerName},
     };
+    using FlagOption = Option<bool>;
     static const FlagOption kFlags[] = {
         {"--stars", &HeadlessOptions::stars},
+        {"--print", &HeadlessOptions::print},
         {"--south", &HeadlessOptions::southern},
         {"--help", &HeadlessOptions::help},
         {"--version", &HeadlessOptions::version},
@@ -78,14 +97,9 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
             return std::nullopt;
         };
         auto missing = [&] { return UsageError{QStringLiteral("quarnel1: l'option %1 attend une valeur").arg(name)}; };
-        const ValueOption* number = nullptr;
-        for (const ValueOption& candidate : kNumbers)
-            if (name == QLatin1String(candidate.name))
-                number = &candidate;
-        const FlagOption* flag = nullptr;
-        for (const FlagOption& candidate : kFlags)
-            if (name == QLatin1String(candidate.name))
-                flag = &candidate;
+        const ValueOption* number = Find(kNumbers, name);
+        const TextOption* text = Find(kTexts, name);
+        const FlagOption* flag = Find(kFlags, name);
 
         if (number != nullptr) {
             const std::optional<QString> text = takeValue();
@@ -99,11 +113,11 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
             if (inlineValue)
                 return UsageError{QStringLiteral("quarnel1: l'option %1 ne prend pas de valeur").arg(name)};
             options->*(flag->field) = true;
-        } else if (name == "--export" || name == "--params") {
-            const std::optional<QString> text = takeValue();
-            if (!text || text->isEmpty())
+        } else if (text != nullptr) {
+            const std::optional<QString> value = takeValue();
+            if (!value || value->isEmpty())
                 return missing();
-            (name == "--export" ? options->exportPath : options->paramsPath) = *text;
+            options->*(text->field) = *value;
         } else if (name == "--dpi") {
             const std::optional<QString> text = takeValue();
             if (!text)
@@ -119,8 +133,10 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
             return UsageError{QStringLiteral("quarnel1: option inconnue : %1").arg(args[i])};
         }
     }
-    if (!options->help && !options->version && !options->stars && !options->exportPath)
-        return UsageError{QStringLiteral("quarnel1: --stars ou --export est nécessaire (voir --help)")};
+    if (options->printerName && !options->print)
+        return UsageError{QStringLiteral("quarnel1: --printer ne sert qu'avec --print")};
+    if (!options->help && !options->version && !options->stars && !options->exportPath && !options->print)
+        return UsageError{QStringLiteral("quarnel1: --stars, --export ou --print est nécessaire (voir --help)")};
     return std::nullopt;
 }
 
@@ -144,6 +160,18 @@ void PrintStarsJson()
     }
     json += "]}\n";
     std::fputs(json.c_str(), stdout);
+}
+
+// The print module is loaded here only: --stars and --export never load Qt PrintSupport.
+bool PrintReticle(const QString& printer, QString* failure)
+{
+    std::string loadFailure;
+    auto entry = reinterpret_cast<PrintEntryFunction>(LoadModuleEntry(QUARNEL1_PRINT_MODULE, kPrintEntryName, &loadFailure));
+    if (entry == nullptr) {
+        *failure = QStringLiteral("l'impression n'est pas possible : %1").arg(QString::fromStdString(loadFailure));
+        return false;
+    }
+    return entry(printer, QString::fromUtf8(kReticleTitle), failure);
 }
 
 }  // namespace
@@ -217,6 +245,13 @@ int RunHeadless(int argc, char** argv)
         QString reason;
         if (!ExportReticle(*options.exportPath, *exportFormat, options.dpi, &reason)) {
             PrintError(QStringLiteral("quarnel1: %1 : %2").arg(*options.exportPath, reason));
+            return kFileError;
+        }
+    }
+    if (options.print) {
+        QString failure;
+        if (!PrintReticle(options.printerName.value_or(QString()), &failure)) {
+            PrintError(QStringLiteral("quarnel1: ") + failure);
             return kFileError;
         }
     }

@@ -9,11 +9,14 @@
 // The command line without a window:
 //   quarnel1 --stars  [--year Y] [--focal F] [--inner I] [--outer O] [--south] [--params FILE]
 //   quarnel1 --export OUT [same options] [--dpi N]
+//   quarnel1 --print [--printer NAME] [same options]
 // Exit codes: ExitCode, in CommandLineUsage.h with the texts that --help gives them.
 
 struct HeadlessOptions {
     bool stars = false;
     std::optional<QString> exportPath;
+    bool print = false;
+    std::optional<QString> printerName;
     std::optional<QString> paramsPath;
     std::optional<double> year;
     std::optional<double> focalLength;

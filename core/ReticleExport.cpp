@@ -1,16 +1,14 @@
 #include "ReticleExport.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <cmath>
-#include <cstdio>
-#include <memory>
 
 #include "CPainterDC.h"
+#include "OffscreenApplication.h"
 #include "ReticleDrawing.h"
 #include "ScopeSettings.h"
 #include "WholeFile.h"
@@ -23,37 +21,9 @@ constexpr int kSvgResolution = 2540;
 constexpr int kSquareUnits = 6000;
 constexpr double kSquareInches = 60.0 / 25.4;
 
-const char kTitle[] = "Réticule";
-
-// Qt's own notes (a missing runtime folder, a font substitution) are not the command line's
-// output, which is one line per failure; only Qt's critical and fatal messages pass.
-QtMessageHandler s_qtHandler = nullptr;
-
-void KeepSeriousMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtCriticalMsg && type != QtFatalMsg)
-        return;
-    if (s_qtHandler != nullptr)
-        s_qtHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 QString Utf8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// The paper pass with the viewport origin at the device's top-left corner.
-void PaintPaperPass(QPainter& painter, double dpi, bool textAsOutlines = false)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    CPainterDC dc(painter, dpi, dpi);
-    dc.SetTextAsOutlines(textAsOutlines);
-    dc.SetMapMode(MM_HIMETRIC);
-    dc.SetViewportOrg(0, 0);
-    ReticlePassState state;
-    DrawReticle(dc, kPaperDrawing, ScopeSettings, state);
 }
 
 bool WritePdf(QIODevice& device, QString* reason)
@@ -61,7 +31,7 @@ bool WritePdf(QIODevice& device, QString* reason)
     QPdfWriter writer(&device);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     writer.setResolution(kPdfResolution);
-    writer.setTitle(Utf8(kTitle));
+    writer.setTitle(Utf8(kReticleTitle));
     writer.setCreator(QStringLiteral("Quarnel"));
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -79,7 +49,7 @@ bool WriteSvg(QIODevice& device, QString* reason)
     generator.setSize(QSize(kSquareUnits, kSquareUnits));
     generator.setViewBox(QRect(0, 0, kSquareUnits, kSquareUnits));
     generator.setResolution(kSvgResolution);
-    generator.setTitle(Utf8(kTitle));
+    generator.setTitle(Utf8(kReticleTitle));
     QPainter painter;
     if (!painter.begin(&generator)) {
         *reason = QStringLiteral("le SVG n'a pas pu être commencé");
@@ -115,6 +85,17 @@ bool WritePng(QIODevice& device, int dpi, QString* reason)
 
 }  // namespace
 
+void PaintPaperPass(QPainter& painter, double dpi, bool textAsOutlines)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    CPainterDC dc(painter, dpi, dpi);
+    dc.SetTextAsOutlines(textAsOutlines);
+    dc.SetMapMode(MM_HIMETRIC);
+    dc.SetViewportOrg(0, 0);
+    ReticlePassState state;
+    DrawReticle(dc, kPaperDrawing, ScopeSettings, state);
+}
+
 std::optional<ExportFormat> ExportFormatOf(const QString& path)
 {
     const QString lower = path.toLower();
@@ -129,16 +110,7 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path)
 
 bool ExportReticle(const QString& path, ExportFormat format, int dpi, QString* reason)
 {
-    // Fonts and painting need a GUI application; no window opens, so no display is needed.
-    int argc = 3;
-    char arg0[] = "quarnel1", arg1[] = "-platform", arg2[] = "offscreen";
-    char* argv[] = {arg0, arg1, arg2, nullptr};
-    std::unique_ptr<QGuiApplication> application;
-    if (QCoreApplication::instance() == nullptr) {
-        s_qtHandler = qInstallMessageHandler(KeepSeriousMessages);
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-
+    const OffscreenApplication application;
     return WriteWholeFile(
         path,
         [&](QIODevice& device, QString* why) {

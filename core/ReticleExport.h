@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QPainter;
+
 // The paper drawing of ScopeSettings written to a file at 1:1, without a window:
 //   PDF: one A4 portrait page with no margins, the reticle centre 30 mm right of and below the
 //        page's top-left corner;
@@ -11,10 +13,17 @@
 //   PNG: the same square at dpi pixels per inch, white, the resolution stored in the file.
 enum class ExportFormat { Pdf, Svg, Png };
 
+// The title of the exported files and of a printed job: the window's new document's.
+inline constexpr char kReticleTitle[] = "Réticule";
+
 // The format that path's extension names (case aside), or nothing.
 std::optional<ExportFormat> ExportFormatOf(const QString& path);
 
-// Writes the file atomically (nothing partial, an old file kept on failure). Makes a GUI
-// application object on the offscreen platform when there is none, for the fonts. On failure
+// The paper pass of ScopeSettings on painter, its viewport origin at the device's top-left
+// corner (a printer's: its printable area's), at dpi device units per inch.
+void PaintPaperPass(QPainter& painter, double dpi, bool textAsOutlines = false);
+
+// Writes the file atomically (nothing partial, an old file kept on failure). Makes an
+// OffscreenApplication for the fonts. On failure
 // gives false and, in reason, why (French).
 bool ExportReticle(const QString& path, ExportFormat format, int dpi, QString* reason);

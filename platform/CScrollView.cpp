@@ -8,10 +8,13 @@
 
 #include <cmath>
 
+#include "CDocument.h"
+#include "CFrameWnd.h"
 #include "CPainterDC.h"
 #include "CPrintInfo.h"
 #include "FrameworkIds.h"
 #include "MessageBox.h"
+#include "PrintJob.h"
 #include "ResourceTables.h"
 
 namespace {
@@ -96,16 +99,28 @@ void CScrollView::OnPrint(CDC* pDC, CPrintInfo*)
     OnDraw(pDC);
 }
 
+// Every job, printed or previewed, starts on the printer's whole printable area; margins the
+// user sets in the print dialog's properties hold for that job.
 bool CScrollView::DoPreparePrinting(CPrintInfo* pInfo)
 {
+    QPrinter& printer = *pInfo->m_printer;
+    UsePrintableArea(printer);
     if (pInfo->m_bPreview)
         return true;
-    QPrintDialog dialog(pInfo->m_printer, this);
+    QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, 1);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Another printer chosen in the dialog brings its own printable area with it.
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString CScrollView::DocumentTitle() const
+{
+    const auto* frame = dynamic_cast<const CFrameWnd*>(window());
+    const CDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    return document != nullptr ? document->GetTitle() : QString();
 }
 
 bool CScrollView::PrintPage(QPrinter& printer, CPrintInfo& info)
@@ -126,15 +141,26 @@ bool CScrollView::PrintPage(QPrinter& printer, CPrintInfo& info)
                        LoadResString(AFX_IDS_PRINTTITLE));
         return false;
     }
+    // A preview draws on the screen and sends nothing. The print system's reason follows the
+    // framework's message as a sentence of its own.
+    if (const std::optional<QString> refusal = info.m_bPreview ? std::nullopt : JobRefusal(printer)) {
+        const QString reason = refusal->left(1).toUpper() + refusal->mid(1) + '.';
+        ShowMessageBox(this, LoadResString(AFX_IDP_FAILED_TO_PRINT).arg(PrinterName(printer)) + '\n' + reason,
+                       LoadResString(AFX_IDS_PRINTTITLE));
+        return false;
+    }
     return true;
 }
 
+// The job is named after the document, on the print system's queue and in the file's title.
 void CScrollView::OnFilePrint()
 {
     CPrintInfo info;
     info.m_printer = &DefaultPrinter();
-    if (OnPreparePrinting(&info))
-        PrintPage(*info.m_printer, info);
+    if (!OnPreparePrinting(&info))
+        return;
+    info.m_printer->setDocName(DocumentTitle());
+    PrintPage(*info.m_printer, info);
 }
 
 void CScrollView::OnFilePrintPreview()

@@ -35,8 +35,8 @@ public:
     virtual void OnDraw(CDC* pDC) = 0;
 
     // Printing hooks. OnPreparePrinting gives false to stop the job; the default runs
-    // DoPreparePrinting, which shows the print dialog (not for a preview). OnPrint draws one
-    // page; the default calls OnDraw.
+    // DoPreparePrinting, which puts the page layout on the printer's printable area and shows
+    // the print dialog (not for a preview). OnPrint draws one page; the default calls OnDraw.
     virtual bool OnPreparePrinting(CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     bool DoPreparePrinting(CPrintInfo* pInfo);
@@ -54,6 +54,8 @@ private:
     // A size in the mapping mode's units as the scroll bars use it, in pixels.
     QSize DeviceSize(QSize logical) const;
     void UpdateScrollBars();
+    // The title of the document of the frame the view stands in (empty without one).
+    QString DocumentTitle() const;
     // One page of a job on printer through OnPrepareDC and OnPrint; false when the printer
     // could not start or finish it.
     bool PrintPage(QPrinter& printer, CPrintInfo& info);

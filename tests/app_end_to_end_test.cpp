@@ -1,5 +1,6 @@
 // A user's session on the real program: the menu-bar item "Quarnel" opens the parameters
-// dialog, OK draws the reticle, the step toolbars change it, Ctrl+P prints it.
+// dialog, OK draws the reticle, the step toolbars change it, Ctrl+P prints it on the queues of
+// a private CUPS server.
 
 #include <QDialog>
 #include <QFile>
@@ -7,11 +8,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "CDocument.h"
 #include "CPrintInfo.h"
 #include "LocalTime.h"
+#include "print_queues.h"
 #include "ResourceIds.h"
 #include "ScopeSettings.h"
 #include "shell_test_support.h"
+#include "page_measure.h"
 
 using namespace shell_test;
 
@@ -115,27 +119,100 @@ TEST_F(EndToEndTest, StepToolbarsChangeTheReticle)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_F(EndToEndTest, CtrlPPrintsOnePageOnTheSessionPrinter)
+// Ctrl+P with the print dialog accepted on the queue the test chose: one page named after the
+// document, its rings at true size about a centre 30 mm from the queue's printable corner, as
+// measured on what the queue receives.
+class CtrlPTest : public EndToEndTest {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(StartWithTestQueues(m_cups, &error)) << error.toStdString();
+        m_cups.UseInThisProcess();
+        EndToEndTest::SetUp();
+    }
+
+    // Ctrl+P on the view, the dialog accepted on queue; gives the printer the dialog printed on.
+    static QString PressCtrlP(const QString& queue)
+    {
+        DefaultPrinter().setPrinterName(queue);
+        QString accepted;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->printer(), &DefaultPrinter());
+            dialog->accept();
+            accepted = dialog->printer()->printerName();
+        });
+        // Back to the main window after the last dialog (the window manager's part on a desktop).
+        Frame()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
+        QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(ScopeSettings.printing, 0);
+        return accepted;
+    }
+
+    PrivateCupsServer m_cups;
+};
+
+TEST_F(CtrlPTest, PrintsOnePageAtTrueSizeNamedAfterTheDocument)
 {
+    MessageRecorder boxes;
     ConfirmParameters();
-    const QString pdf = m_tempDir.filePath(QStringLiteral("reticule.pdf"));
-    DefaultPrinter().setOutputFormat(QPrinter::PdfFormat);
-    DefaultPrinter().setOutputFileName(pdf);
-    QPrinter* used = nullptr;
-    OnNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        used = dialog->printer();
-        dialog->accept();
-    });
-    QTest::keyClick(Frame()->GetActiveViewWidget(), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(used, &DefaultPrinter());
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
-    EXPECT_EQ(ScopeSettings.printing, 0);
+    const struct {
+        const TestQueue* queue;
+        const char* openedFile;  // the document's file, or none: a new document
+        const char* title;
+    } cases[] = {
+        {&kFullSheetQueue, nullptr, "Réticule"},
+        {&kMarginsQueue, nullptr, "Réticule"},
+        {&kFullSheetQueue, "viseur-nord.qnl", "viseur-nord.qnl"},
+    };
+    std::size_t jobs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.queue->name) + " " + c.title);
+        if (c.openedFile != nullptr)
+            Frame()->GetActiveDocument()->SetPathName(m_tempDir.filePath(QString::fromUtf8(c.openedFile)), false);
+        const QString queue = QString::fromUtf8(c.queue->name);
+        QFile::remove(m_cups.DeviceFile(queue));
+        EXPECT_EQ(PressCtrlP(queue), queue);
+        ASSERT_TRUE(m_cups.WaitForJobs(++jobs)) << m_cups.ErrorLog().toStdString();
+        const PrivateCupsServer::Job job = m_cups.Jobs().back();
+        EXPECT_TRUE(job.completed) << m_cups.ErrorLog().toStdString();
+        EXPECT_EQ(job.queue, queue);
+        EXPECT_EQ(job.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(view_support::PdfInfoField(m_cups.SpooledDocument(job.id), QStringLiteral("Title")), QString::fromUtf8(c.title));
+
+        const view_support::PrintedSheet sheet =
+            view_support::MeasurePrintedSheet(m_cups.DeviceFile(queue), 600, m_tempDir.filePath(QStringLiteral("sheet-%1").arg(jobs)));
+        EXPECT_EQ(sheet.pages, 1);
+        ASSERT_TRUE(sheet.rings.has_value());
+        // The dialog's defaults: rings of 20 and 15 mm, the inner one printed 14 mm.
+        EXPECT_NEAR(sheet.rings->outerWidth, 20.0, 0.05);
+        EXPECT_NEAR(sheet.rings->outerHeight, 20.0, 0.05);
+        EXPECT_NEAR(sheet.rings->innerHeight, 14.0, 0.05);
+        EXPECT_NEAR(sheet.rings->centreX, c.queue->marginMm + 30.0, 0.1);
+        EXPECT_NEAR(sheet.rings->centreY, c.queue->marginMm + 30.0, 0.1);
+        std::printf("Ctrl+P on %s: outer %.3f x %.3f, inner %.3f, centre (%.3f, %.3f) mm\n", c.queue->name, sheet.rings->outerWidth,
+                    sheet.rings->outerHeight, sheet.rings->innerHeight, sheet.rings->centreX, sheet.rings->centreY);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A job the queue refuses is reported in a box that names the printer and the reason.
+TEST_F(CtrlPTest, AJobTheQueueRefusesIsReported)
+{
+    MessageRecorder boxes;
+    ConfirmParameters();
+    QString error;
+    ASSERT_TRUE(m_cups.RejectJobs(QStringLiteral("plein"), &error)) << error.toStdString();
+    PressCtrlP(QStringLiteral("plein"));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text,
+              QStringLiteral("L'impression sur « plein » a échoué.\nLa file d'impression n'accepte pas de travaux."));
+    EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Impression"));
+    EXPECT_TRUE(m_cups.Jobs().empty());
+    EXPECT_FALSE(QFileInfo::exists(m_cups.DeviceFile(QStringLiteral("plein"))));
 }
 
 }  // namespace

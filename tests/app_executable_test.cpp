@@ -87,9 +87,10 @@ TEST(ExecutableTest, WithoutAScreenTheWindowSaysSoAndEnds)
     }
 }
 
-// The export's start-up time is mostly the dynamic linker's: the command line loads neither
-// Qt Widgets nor PrintSupport, not even through a plugin, while the window does.
-TEST(ExecutableTest, ExportLoadsNeitherWidgetsNorPrintSupport)
+// The export's start-up time is mostly the dynamic linker's: --export and --stars load
+// neither Qt Widgets nor PrintSupport, not even through a plugin; --print loads them with its
+// print module (here it finds no print server), and the window loads them with its own.
+TEST(ExecutableTest, OnlyPrintAndTheWindowLoadWidgetsAndPrintSupport)
 {
     QTemporaryDir folder;
     auto loadedBy = [&](const QStringList& arguments) {
@@ -104,16 +105,25 @@ TEST(ExecutableTest, ExportLoadsNeitherWidgetsNorPrintSupport)
         }
         return QString::fromLocal8Bit(program.readAllStandardError());
     };
-    const QString exporting = loadedBy({QStringLiteral("--export"), folder.filePath(QStringLiteral("r.pdf"))});
+    const struct {
+        QStringList arguments;
+        bool printSupport;
+    } cases[] = {
+        {{QStringLiteral("--export"), folder.filePath(QStringLiteral("r.pdf"))}, false},
+        {{QStringLiteral("--stars")}, false},
+        {{QStringLiteral("--print")}, true},
+        {{}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const QString loaded = loadedBy(c.arguments);
+        EXPECT_TRUE(loaded.contains(QStringLiteral("file=libQt6Gui.so")));
+        EXPECT_EQ(loaded.contains(QStringLiteral("file=libQt6Widgets.so")), c.printSupport);
+        EXPECT_EQ(loaded.contains(QStringLiteral("file=libQt6PrintSupport.so")), c.printSupport);
+    }
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("r.pdf"))).size() > 0);
-    EXPECT_TRUE(exporting.contains(QStringLiteral("file=libQt6Gui.so")));
-    EXPECT_FALSE(exporting.contains(QStringLiteral("libQt6Widgets.so")));
-    EXPECT_FALSE(exporting.contains(QStringLiteral("libQt6PrintSupport.so")));
-
-    const QString window = loadedBy({});
-    EXPECT_TRUE(window.contains(QStringLiteral("quarnel1-window.so")));
-    EXPECT_TRUE(window.contains(QStringLiteral("file=libQt6Widgets.so")));
-    EXPECT_TRUE(window.contains(QStringLiteral("file=libQt6PrintSupport.so")));
+    EXPECT_TRUE(loadedBy({QStringLiteral("--print")}).contains(QStringLiteral("quarnel1-print.so")));
+    EXPECT_TRUE(loadedBy({}).contains(QStringLiteral("quarnel1-window.so")));
 }
 
 // An executable copied away from its window module still runs the command line, and says
@@ -179,6 +189,12 @@ TEST(ExecutableTest, InstallPutsTheProgramItsIconAndItsDesktopEntryInPlace)
 
     // Its window module is installed and found from there.
     ExpectWindowKeepsRunning(program.absoluteFilePath(), {});
+    // So is its print module: with no print server to reach, --print says so.
+    QProcess print;
+    print.start(program.absoluteFilePath(), {QStringLiteral("--print")});
+    print.waitForFinished(10000);
+    EXPECT_EQ(print.exitCode(), 3);
+    EXPECT_TRUE(print.readAllStandardError().startsWith("quarnel1: imprimante par défaut : le serveur d'impression"));
 }
 
 struct ToolRun {

@@ -1,12 +1,18 @@
 // Printing through the real print loop: the print dialog, one page at 1:1 on a PDF printer,
-// rasterised and measured; cancelling; a printer that cannot start; the print preview.
+// rasterised and measured; cancelling; a printer that cannot start; the print preview; the
+// page layout every job starts with, on the queues of a private CUPS server.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -18,11 +24,35 @@
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "ResourceTables.h"
+#include "print_queues.h"
 #include "view_support.h"
 
 namespace {
 
 using view_support::ComputeSettings;
+
+// In the print dialog: "Propriétés", then the margins in millimetres, then OK there.
+void SetMarginsInProperties(QPrintDialog* dialog, double marginMm)
+{
+    auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr);
+    bool set = false;
+    OnNextModal([&](QWidget* window) {
+        auto* units = window->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        if (units != nullptr)
+            units->setCurrentIndex(units->findData(QVariant::fromValue(QPageLayout::Millimeter)));
+        for (const char* name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
+            auto* field = window->findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+            if (field != nullptr && units != nullptr && units->currentIndex() >= 0) {
+                field->setValue(marginMm);
+                set = true;
+            }
+        }
+        qobject_cast<QDialog*>(window)->accept();
+    });
+    QTest::mouseClick(properties, Qt::LeftButton);
+    EXPECT_TRUE(set);
+}
 
 class PrintPage : public ::testing::Test {
 protected:
@@ -40,6 +70,8 @@ protected:
     }
     void TearDown() override { SetMessagePresenter(m_previous); }
 
+    // Ctrl+P's command with the print dialog accepted (margins set in its properties when
+    // marginMm is not 0) or cancelled; the session printer writes the PDF file name.
     QString PrintToPdf(const QString& name, double marginMm, bool accept)
     {
         const QString path = m_dir.filePath(name);
@@ -48,21 +80,32 @@ protected:
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setFullPage(false);
-        printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+        Print([&](QPrintDialog* dialog) {
+            if (marginMm != 0)
+                SetMarginsInProperties(dialog, marginMm);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        return path;
+    }
+
+    // Ctrl+P's command; inDialog acts on the print dialog and closes it.
+    void Print(const std::function<void(QPrintDialog*)>& inDialog)
+    {
         bool dialogSeen = false;
         OnNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QPrintDialog*>(modal);
             dialogSeen = dialog != nullptr;
-            if (accept && dialog != nullptr)
-                dialog->accept();
+            if (dialog != nullptr)
+                inDialog(dialog);
             else
                 modal->close();
         });
         EXPECT_TRUE(m_view->OnCmdMsg(ID_FILE_PRINT));
         EXPECT_TRUE(dialogSeen);
         EXPECT_EQ(ScopeSettings.printing, 0);
-        return path;
     }
 
     QTemporaryDir m_dir;
@@ -83,7 +126,8 @@ const PrintCase kPrints[] = {
 };
 
 // The page measures its rings at real size, about a centre 30 mm right of and below the
-// printable area's top-left corner.
+// printable area's top-left corner: the whole sheet of a PDF file, or what the margins set in
+// the print dialog's properties leave of it.
 TEST_F(PrintPage, PrintedPageIsTrueSize)
 {
     for (const PrintCase& c : kPrints) {
@@ -104,7 +148,7 @@ TEST_F(PrintPage, PrintedPageIsTrueSize)
         EXPECT_NEAR(m->outerWidth, c.outerMm, 0.05);
         EXPECT_NEAR(m->outerHeight, c.outerMm, 0.05);
         EXPECT_NEAR(m->innerHeight, c.innerMm, 0.05);
-        // Qt's PDF printer places the printable area on whole points (12.5 mm becomes 35 pt,
+        // Qt's PDF printer places the printable area on whole points (12.5 mm may become 35 pt,
         // 12.35 mm): its corner is the one the printer uses, near the margin asked for.
         const QPointF corner = QPointF(DefaultPrinter().pageLayout().paintRectPoints().topLeft()) * (25.4 / 72.0);
         EXPECT_NEAR(corner.x(), c.marginMm, 0.2);
@@ -153,6 +197,121 @@ TEST_F(PrintPage, PreviewShowsOnePage)
     EXPECT_TRUE(preview);
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(ScopeSettings.printing, 0);
+}
+
+// Jobs on the test queues of a private CUPS server.
+class PrintThroughCups : public PrintPage {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(StartWithTestQueues(m_cups, &error)) << error.toStdString();
+        m_cups.UseInThisProcess();
+        PrintPage::SetUp();
+    }
+
+    static QMarginsF MarginsMm(const QPrinter& printer) { return printer.pageLayout().margins(QPageLayout::Millimeter); }
+
+    PrivateCupsServer m_cups;
+};
+
+void ExpectMargins(const QMarginsF& margins, double mm)
+{
+    EXPECT_NEAR(margins.left(), mm, 0.01);
+    EXPECT_NEAR(margins.top(), mm, 0.01);
+    EXPECT_NEAR(margins.right(), mm, 0.01);
+    EXPECT_NEAR(margins.bottom(), mm, 0.01);
+}
+
+// The print dialog and the preview start on the queue's printable area, whatever margins an
+// earlier job left on the session printer.
+TEST_F(PrintThroughCups, EveryJobStartsOnTheQueuesPrintableArea)
+{
+    ASSERT_TRUE(ComputeSettings(2000, 150, 20, 30, false));
+    ScopeSettings.reticleReady = 1;
+    for (const TestQueue& c : {kFullSheetQueue, kMarginsQueue}) {
+        SCOPED_TRACE(c.name);
+        QPrinter& printer = DefaultPrinter();
+        printer.setPrinterName(QString::fromUtf8(c.name));
+        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        Print([&](QPrintDialog* dialog) {
+            EXPECT_EQ(dialog->printer()->printerName(), QString::fromUtf8(c.name));
+            ExpectMargins(MarginsMm(*dialog->printer()), c.marginMm);
+            dialog->reject();
+        });
+
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        bool previewed = false;
+        OnNextModal([&](QWidget* modal) {
+            previewed = qobject_cast<QPrintPreviewDialog*>(modal) != nullptr;
+            ExpectMargins(MarginsMm(printer), c.marginMm);
+            modal->close();
+        });
+        EXPECT_TRUE(m_view->OnCmdMsg(ID_FILE_PRINT_PREVIEW));
+        EXPECT_TRUE(previewed);
+    }
+    EXPECT_TRUE(m_cups.Jobs().empty());
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// Margins set in the print dialog's properties move the printable corner for that job, as
+// measured on what the queue receives; the next dialog starts on the queue's own area again.
+TEST_F(PrintThroughCups, MarginsSetInThePropertiesHoldForThatJob)
+{
+    ASSERT_TRUE(ComputeSettings(2000, 150, 20, 30, false));
+    DefaultPrinter().setPrinterName(QStringLiteral("marges"));
+    QPointF corner;
+    Print([&](QPrintDialog* dialog) {
+        SetMarginsInProperties(dialog, 10.0);
+        dialog->accept();
+        EXPECT_EQ(dialog->printer()->printerName(), QStringLiteral("marges"));
+        // Qt puts the printable area on whole points: 10 mm is 28 pt, 9.88 mm.
+        corner = QPointF(dialog->printer()->pageLayout().paintRectPoints().topLeft()) * (25.4 / 72.0);
+    });
+    EXPECT_NEAR(corner.x(), 10.0, 0.2);
+    EXPECT_NEAR(corner.y(), 10.0, 0.2);
+    ASSERT_TRUE(m_cups.WaitForJobs(1)) << m_cups.ErrorLog().toStdString();
+    ASSERT_TRUE(m_cups.Jobs().front().completed) << m_cups.ErrorLog().toStdString();
+    const view_support::PrintedSheet sheet =
+        view_support::MeasurePrintedSheet(m_cups.DeviceFile(QStringLiteral("marges")), 600, m_dir.filePath(QStringLiteral("sheet")));
+    EXPECT_EQ(sheet.pages, 1);
+    ASSERT_TRUE(sheet.rings.has_value());
+    EXPECT_NEAR(sheet.rings->outerWidth, 30.0, 0.05);
+    EXPECT_NEAR(sheet.rings->innerHeight, 20.0, 0.05);
+    EXPECT_NEAR(sheet.rings->centreX, corner.x() + 30.0, 0.1);
+    EXPECT_NEAR(sheet.rings->centreY, corner.y() + 30.0, 0.1);
+
+    Print([&](QPrintDialog* dialog) {
+        ExpectMargins(MarginsMm(*dialog->printer()), 6.35);
+        dialog->reject();
+    });
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// Another queue chosen in the dialog, margins left alone: the job takes that queue's own
+// printable area, not the margins of the queue the dialog opened on.
+TEST_F(PrintThroughCups, AnotherQueueChosenInTheDialogPrintsOnItsOwnArea)
+{
+    ASSERT_TRUE(ComputeSettings(2000, 150, 20, 30, false));
+    DefaultPrinter().setPrinterName(QStringLiteral("marges"));
+    Print([&](QPrintDialog* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        const int full = printers->findText(QStringLiteral("plein"));
+        ASSERT_GE(full, 0);
+        printers->setCurrentIndex(full);
+        dialog->accept();
+    });
+    EXPECT_EQ(DefaultPrinter().printerName(), QStringLiteral("plein"));
+    ASSERT_TRUE(m_cups.WaitForJobs(1)) << m_cups.ErrorLog().toStdString();
+    EXPECT_EQ(m_cups.Jobs().front().queue, QStringLiteral("plein"));
+    const view_support::PrintedSheet sheet =
+        view_support::MeasurePrintedSheet(m_cups.DeviceFile(QStringLiteral("plein")), 600, m_dir.filePath(QStringLiteral("sheet")));
+    ASSERT_TRUE(sheet.rings.has_value());
+    EXPECT_NEAR(sheet.rings->centreX, 30.0, 0.1);
+    EXPECT_NEAR(sheet.rings->centreY, 30.0, 0.1);
+    EXPECT_TRUE(m_messages.isEmpty());
 }
 
 }  // namespace

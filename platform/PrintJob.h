@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+
+// What every print job of the program shares, the window's and the command line's alike.
+
+// Starts the job's page layout on the printer's whole printable area: its margins become the
+// printer's minimum ones (for a CUPS queue, its PPD's imageable area; none for a PDF file).
+// So the reticle's centre, 30 mm from the printable area's corner, is where the printer puts it.
+void UsePrintableArea(QPrinter& printer);
+
+// After the painter on printer has ended: why the print system refused the job (in French),
+// or nothing when it took it. A PDF file has no print system behind it and is never refused.
+std::optional<QString> JobRefusal(const QPrinter& printer);
+
+// Why the print system's last request failed, in French (the server unreachable, no such
+// queue, a queue that takes no jobs...).
+QString PrintSystemReason();

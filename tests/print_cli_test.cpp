@@ -1,0 +1,179 @@
+// quarnel1 --print: the real executable prints through a private CUPS server into its queues'
+// device files, which are rasterised and measured; every failure is one line, exit 3, and
+// nothing printed.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "print_queues.h"
+#include "view_support.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QStringList errorLines;
+};
+
+Outcome Quarnel(const QStringList& args, const QProcessEnvironment& env)
+{
+    QProcess process;
+    QProcessEnvironment noDisplay = env;
+    noDisplay.remove(QStringLiteral("DISPLAY"));
+    noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(noDisplay);
+    process.start(QStringLiteral(QUARNEL1_PATH), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts)};
+}
+
+
+class PrintCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view_support::Application();
+        ASSERT_TRUE(m_dir.isValid());
+        QString error;
+        ASSERT_TRUE(StartWithTestQueues(m_cups, &error)) << error.toStdString();
+    }
+
+    Outcome Print(const QStringList& args) { return Quarnel(QStringList{QStringLiteral("--print")} + args, m_cups.ClientEnvironment()); }
+
+    QTemporaryDir m_dir;
+    PrivateCupsServer m_cups;
+};
+
+struct PrintCase {
+    const TestQueue* queue;
+    const char* inner;
+    const char* outer;
+    double innerMm, outerMm;  // printed: an odd diameter loses a millimetre
+};
+
+// One page named "Réticule" on the queue's own printable area: the rings at their size, the
+// centre 30 mm from the printable area's corner, measured on what the printer receives.
+TEST_F(PrintCli, OnePageAtTrueSizeOnTheQueuesPrintableArea)
+{
+    const PrintCase cases[] = {
+        {&kFullSheetQueue, "20", "30", 20, 30},
+        {&kMarginsQueue, "20", "30", 20, 30},
+        {&kMarginsQueue, "15", "35", 14, 34},
+    };
+    std::size_t jobs = 0;
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(std::string(c.queue->name) + " " + c.inner + "/" + c.outer);
+        const QString queue = QString::fromUtf8(c.queue->name);
+        QFile::remove(m_cups.DeviceFile(queue));
+        const Outcome run = Print({QStringLiteral("--printer"), queue, QStringLiteral("--year"), QStringLiteral("2000"),
+                                   QStringLiteral("--inner"), QString::fromUtf8(c.inner), QStringLiteral("--outer"),
+                                   QString::fromUtf8(c.outer)});
+        ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
+        ASSERT_TRUE(m_cups.WaitForJobs(++jobs)) << m_cups.ErrorLog().toStdString();
+        const PrivateCupsServer::Job job = m_cups.Jobs().back();
+        EXPECT_TRUE(job.completed) << m_cups.ErrorLog().toStdString();
+        EXPECT_EQ(job.queue, queue);
+        EXPECT_EQ(job.title, QStringLiteral("Réticule"));
+        // The PDF that Qt handed CUPS carries the same title, and one page.
+        EXPECT_EQ(view_support::PdfInfoField(m_cups.SpooledDocument(job.id), QStringLiteral("Title")), QStringLiteral("Réticule"));
+        EXPECT_EQ(view_support::PdfInfoField(m_cups.SpooledDocument(job.id), QStringLiteral("Pages")), QStringLiteral("1"));
+
+        const view_support::PrintedSheet sheet =
+            view_support::MeasurePrintedSheet(m_cups.DeviceFile(queue), 600, m_dir.filePath(QStringLiteral("sheet-%1").arg(jobs)));
+        EXPECT_EQ(sheet.pages, 1);
+        EXPECT_NEAR(sheet.sheetMm.width(), 210.0, 0.3);
+        EXPECT_NEAR(sheet.sheetMm.height(), 297.0, 0.3);
+        ASSERT_TRUE(sheet.rings.has_value());
+        EXPECT_NEAR(sheet.rings->outerWidth, c.outerMm, 0.05);
+        EXPECT_NEAR(sheet.rings->outerHeight, c.outerMm, 0.05);
+        EXPECT_NEAR(sheet.rings->innerHeight, c.innerMm, 0.05);
+        EXPECT_NEAR(sheet.rings->centreX, c.queue->marginMm + 30.0, 0.1);
+        EXPECT_NEAR(sheet.rings->centreY, c.queue->marginMm + 30.0, 0.1);
+        std::printf("%s %s/%s: outer %.3f x %.3f, inner %.3f, centre (%.3f, %.3f) mm\n", c.queue->name, c.inner, c.outer,
+                    sheet.rings->outerWidth, sheet.rings->outerHeight, sheet.rings->innerHeight, sheet.rings->centreX,
+                    sheet.rings->centreY);
+    }
+}
+
+// Without --printer the job goes to the server's default queue.
+TEST_F(PrintCli, WithoutAPrinterNameTheDefaultPrinterPrints)
+{
+    QString error;
+    ASSERT_TRUE(m_cups.SetDefault(kMarginsQueue.name, &error)) << error.toStdString();
+    const Outcome run = Print({});
+    ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+    ASSERT_TRUE(m_cups.WaitForJobs(1));
+    const std::vector<PrivateCupsServer::Job> jobs = m_cups.Jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].queue, QString::fromUtf8(kMarginsQueue.name));
+    EXPECT_TRUE(jobs[0].completed);
+    EXPECT_FALSE(QFileInfo::exists(m_cups.DeviceFile(kFullSheetQueue.name)));
+}
+
+// No printer to be had, an unknown queue, a queue that refuses the job: one French line that
+// names the printer and the reason, exit 3, and no job anywhere.
+TEST_F(PrintCli, APrinterThatCannotPrintIsOneLineAndExitThree)
+{
+    QString error;
+    ASSERT_TRUE(m_cups.RejectJobs(kFullSheetQueue.name, &error)) << error.toStdString();
+    QProcessEnvironment noServer = m_cups.ClientEnvironment();
+    noServer.insert(QStringLiteral("CUPS_SERVER"), m_dir.filePath(QStringLiteral("no-server.sock")));
+    const struct {
+        const char* what;
+        QStringList args;
+        QProcessEnvironment env;
+        QString line;
+    } cases[] = {
+        {"no default printer", {}, m_cups.ClientEnvironment(),
+         QStringLiteral("quarnel1: imprimante par défaut : aucune n'est définie (--printer NOM en choisit une)")},
+        {"unknown queue", {QStringLiteral("--printer"), QStringLiteral("nulle-part")}, m_cups.ClientEnvironment(),
+         QStringLiteral("quarnel1: imprimante « nulle-part » : cette file d'impression n'existe pas")},
+        {"queue refusing jobs", {QStringLiteral("--printer"), QString::fromUtf8(kFullSheetQueue.name)}, m_cups.ClientEnvironment(),
+         QStringLiteral("quarnel1: imprimante « plein » : la file d'impression n'accepte pas de travaux")},
+        {"no server", {QStringLiteral("--printer"), QString::fromUtf8(kMarginsQueue.name)}, noServer,
+         QStringLiteral("quarnel1: imprimante « marges » : le serveur d'impression « %1 » ne répond pas")
+             .arg(m_dir.filePath(QStringLiteral("no-server.sock")))},
+        {"no server, default printer", {}, noServer,
+         QStringLiteral("quarnel1: imprimante par défaut : le serveur d'impression « %1 » ne répond pas")
+             .arg(m_dir.filePath(QStringLiteral("no-server.sock")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = Quarnel(QStringList{QStringLiteral("--print")} + c.args, c.env);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.errorLines, QStringList{c.line});
+    }
+    EXPECT_TRUE(m_cups.Jobs().empty());
+    EXPECT_FALSE(QFileInfo::exists(m_cups.DeviceFile(kFullSheetQueue.name)));
+    EXPECT_FALSE(QFileInfo::exists(m_cups.DeviceFile(kMarginsQueue.name)));
+}
+
+// The checks come first, as for --export: refused parameters or a usage error print nothing.
+TEST_F(PrintCli, RefusedParametersAndUsageErrorsPrintNothing)
+{
+    const struct {
+        QStringList args;
+        int exitCode;
+        QString line;
+    } cases[] = {
+        {{QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("plein"), QStringLiteral("--year"), QStringLiteral("3000")},
+         1, QStringLiteral("Réticule: L'année doit être comprise entre 1900 et 2050 !")},
+        {{QStringLiteral("--print"), QStringLiteral("--printer")}, 2, QStringLiteral("quarnel1: l'option --printer attend une valeur")},
+        {{QStringLiteral("--printer"), QStringLiteral("plein")}, 2, QStringLiteral("quarnel1: --printer ne sert qu'avec --print")},
+        {{QStringLiteral("--print=oui")}, 2, QStringLiteral("quarnel1: l'option --print ne prend pas de valeur")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome run = Quarnel(c.args, m_cups.ClientEnvironment());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.errorLines, QStringList{c.line});
+    }
+    EXPECT_TRUE(m_cups.Jobs().empty());
+}
+
+}  // namespace
