@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "CSkyWnd.h"
 #include "CSplashWnd.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
@@ -23,9 +24,19 @@ const CCmdTarget::MessageMap* CMainFrame::GetMessageMap() const
         {ID_HELP, Member(&CFrameWnd::OnHelp)},
         {ID_CONTEXT_HELP, Member(&CFrameWnd::OnContextHelp)},
         {ID_DEFAULT_HELP, Member(&CFrameWnd::OnHelpFinder)},
+        {ID_SKY_POSITION, Member(&CMainFrame::OnSkyPosition)},
     };
     static const MessageMap map = MakeMap(CFrameWnd::GetMessageMap(), kEntries);
     return &map;
+}
+
+void CMainFrame::OnSkyPosition()
+{
+    if (m_skyWnd == nullptr)
+        m_skyWnd = new CSkyWnd(this);
+    m_skyWnd->show();
+    m_skyWnd->raise();
+    m_skyWnd->activateWindow();
 }
 
 int CMainFrame::OnCreate(CCreateContext* context)

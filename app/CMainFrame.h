@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QPointer>
+
 #include "CFrameWnd.h"
 #include "CRuntimeClass.h"
 
+class CSkyWnd;
 class CStatusBar;
 class CToolBar;
 
 // The program's only top-level window: the reticle view, the main toolbar along the top, the
 // two step toolbars along the right edge, the status bar, the menu and the accelerators.
-// Opens maximised, with the splash screen over it.
+// Opens maximised, with the splash screen over it. It owns the window of the stars' current
+// places, made the first time it is asked for.
 class CMainFrame : public CFrameWnd {
 public:
     static const CRuntimeClass classCMainFrame;
@@ -17,6 +21,10 @@ public:
     CToolBar* m_mainToolBar = nullptr;
     CToolBar* m_minusToolBar = nullptr;
     CToolBar* m_plusToolBar = nullptr;
+    QPointer<CSkyWnd> m_skyWnd;
+
+    // "Ciel" > "Position actuelle…": shows the window, in front.
+    void OnSkyPosition();
 
 protected:
     int OnCreate(CCreateContext* context) override;

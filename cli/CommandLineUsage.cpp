@@ -11,11 +11,12 @@ const char* const kForms[] = {
     "--stars [options]",
     "--export FICHIER.pdf|FICHIER.svg|FICHIER.png [options] [--dpi N]",
     "--print [--printer NOM] [options]",
+    "--sky --longitude L --latitude P [--at INSTANT] [options]",
 };
 
 const char kSummary[] =
     "Sans option, ouvre la fenêtre (avec FICHIER comme document, qui ne lui prête que son nom). "
-    "Avec --stars, --export ou --print, calcule le réticule d'un viseur polaire sans ouvrir de fenêtre, "
+    "Avec --stars, --sky, --export ou --print, calcule le réticule d'un viseur polaire sans ouvrir de fenêtre, "
     "avec les contrôles de la boîte de dialogue des paramètres ; chaque message de ces contrôles "
     "s'écrit sur une ligne « titre: texte » de la sortie d'erreur. Les valeurs se lisent comme "
     "les champs de la boîte de dialogue : un nombre décimal, des blancs ou des tabulations autour.";
@@ -32,6 +33,18 @@ const UsageOption kOptions[] = {
      "imprime le réticule à l'échelle 1:1 comme « Imprimer » dans la fenêtre, une page nommée "
      "« Réticule », le centre à 30 mm des bords gauche et haut de la zone imprimable de l'imprimante"},
     {"--printer", "NOM", "la file d'impression CUPS de --print (défaut : l'imprimante par défaut)"},
+    {"--sky", "",
+     "écrit en plus (JSON) où se tiennent les étoiles dans le viseur polaire à un instant : temps "
+     "sidéral local, angle horaire et position en heures d'horloge (12 en haut) de chaque étoile, "
+     "angle dont tourner le motif imprimé, hauteur du pôle et réfraction ; temps sidéral apparent "
+     "IAU 2006/2000A (ERFA), UT1 pris égal à UTC (écart inférieur à 0,9 s)"},
+    {"--longitude", "L", "longitude du lieu en degrés, positive à l'est, de -180 à 180"},
+    {"--latitude", "P",
+     "latitude du lieu en degrés, positive au nord, de -90 à 90, du côté de l'équateur de "
+     "l'hémisphère choisi"},
+    {"--at", "INSTANT",
+     "date et heure ISO 8601 : 2026-12-22T21:30, avec ou sans secondes, suivies de Z ou d'un "
+     "décalage (+01:00) ; sans fuseau, l'heure locale de la machine (défaut : maintenant)"},
     {"--year", "A", "année d'utilisation, de 1900 à 2050 (défaut : l'année en cours)"},
     {"--focal", "F", "focale du viseur polaire en mm, de 100 à 600 (défaut : 150)"},
     {"--inner", "I", "diamètre du cercle intérieur en mm (défaut : 15)"},

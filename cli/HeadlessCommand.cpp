@@ -11,6 +11,7 @@
 #include "ApplyReticleOutcome.h"
 #include "CommandLineUsage.h"
 #include "ComputeReticle.h"
+#include "ComputeSkyPosition.h"
 #include "ComputeStarOffsets.h"
 #include "FieldNumber.h"
 #include "LocalTime.h"
@@ -19,6 +20,7 @@
 #include "PrintEntry.h"
 #include "ReticleExport.h"
 #include "ScopeSettings.h"
+#include "SkyInstant.h"
 
 namespace {
 
@@ -66,17 +68,21 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
         {"--focal", &HeadlessOptions::focalLength},
         {"--inner", &HeadlessOptions::innerDiameter},
         {"--outer", &HeadlessOptions::outerDiameter},
+        {"--longitude", &HeadlessOptions::longitude},
+        {"--latitude", &HeadlessOptions::latitude},
     };
     using TextOption = Option<std::optional<QString>>;
     static const TextOption kTexts[] = {
         {"--export", &HeadlessOptions::exportPath},
         {"--params", &HeadlessOptions::paramsPath},
         {"--printer", &HeadlessOptions::printerName},
+        {"--at", &HeadlessOptions::at},
     };
     using FlagOption = Option<bool>;
     static const FlagOption kFlags[] = {
         {"--stars", &HeadlessOptions::stars},
         {"--print", &HeadlessOptions::print},
+        {"--sky", &HeadlessOptions::sky},
         {"--south", &HeadlessOptions::southern},
         {"--help", &HeadlessOptions::help},
         {"--version", &HeadlessOptions::version},
@@ -135,28 +141,60 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
     }
     if (options->printerName && !options->print)
         return UsageError{QStringLiteral("quarnel1: --printer ne sert qu'avec --print")};
-    if (!options->help && !options->version && !options->stars && !options->exportPath && !options->print)
-        return UsageError{QStringLiteral("quarnel1: --stars, --export ou --print est nécessaire (voir --help)")};
+    // --help and --version answer whatever else is asked.
+    if (options->help || options->version)
+        return std::nullopt;
+    if (!options->stars && !options->sky && !options->exportPath && !options->print)
+        return UsageError{QStringLiteral("quarnel1: --stars, --sky, --export ou --print est nécessaire (voir --help)")};
+    if (options->sky && (!options->longitude || !options->latitude))
+        return UsageError{QStringLiteral("quarnel1: --sky attend --longitude et --latitude")};
+    if (!options->sky && (options->longitude || options->latitude || options->at))
+        return UsageError{QStringLiteral("quarnel1: --longitude, --latitude et --at ne servent qu'avec --sky")};
     return std::nullopt;
 }
 
-void PrintStarsJson()
+// Where the stars stand at an instant, for --sky.
+struct SkyRequest {
+    UtcInstant utc;
+    double longitude;
+    double latitude;
+};
+
+// The --stars object; with a sky request, the instant, the place and where each star stands.
+void PrintStarsJson(const std::optional<SkyRequest>& request)
 {
     const ScopeSettingsRecord& s = ScopeSettings;
     StarPlacement placement[4];
     ComputeStarOffsets(s.year, s.focalLength, s.magnification, s.southern, placement);
+    SkyPosition sky{};
+    if (request)
+        ComputeSkyPosition(request->utc, request->longitude, request->latitude, s.southern, s.stars, &sky);
 
     std::string json = "{\"year\":" + std::to_string(s.year) + ",\"focalLength\":" + std::to_string(s.focalLength)
                        + ",\"innerDiameter\":" + std::to_string(s.innerDiameter)
                        + ",\"outerDiameter\":" + std::to_string(s.outerDiameter)
                        + ",\"southern\":" + std::to_string(s.southern)
-                       + ",\"requiredInnerDiameter\":" + Number(s.innerLimitLow) + ",\"stars\":[";
+                       + ",\"requiredInnerDiameter\":" + Number(s.innerLimitLow);
+    if (request)
+        json += ",\"utc\":\"" + FormatUtcInstant(request->utc).toStdString() + "\",\"longitude\":"
+                + Number(request->longitude) + ",\"latitude\":" + Number(request->latitude)
+                + ",\"ttMinusUtcSeconds\":" + Number(sky.ttMinusUtcSeconds)
+                + ",\"localSiderealTimeHours\":" + Number(sky.localSiderealTimeHours)
+                + ",\"patternRotationDegrees\":" + Number(sky.patternRotationDegrees)
+                + ",\"poleAltitudeDegrees\":" + Number(sky.poleAltitudeDegrees)
+                + ",\"refractionArcmin\":" + Number(sky.refractionArcmin);
+    json += ",\"stars\":[";
     for (int i = 0; i < 4; ++i) {
         json += i == 0 ? "{" : ",{";
         json += "\"x\":" + Number(s.stars[i].x) + ",\"y\":" + Number(s.stars[i].y)
                 + ",\"radius\":" + Number(placement[i].radius)
                 + ",\"rightAscensionHours\":" + Number(placement[i].rightAscensionHours)
-                + ",\"distance\":" + Number(placement[i].distance) + "}";
+                + ",\"distance\":" + Number(placement[i].distance);
+        if (request)
+            json += ",\"hourAngleHours\":" + Number(sky.stars[i].hourAngleHours)
+                    + ",\"scopeAngleDegrees\":" + Number(sky.stars[i].scopeAngleDegrees) + ",\"clock\":\""
+                    + sky.stars[i].clock + "\"";
+        json += "}";
     }
     json += "]}\n";
     std::fputs(json.c_str(), stdout);
@@ -172,6 +210,31 @@ bool PrintReticle(const QString& printer, QString* failure)
         return false;
     }
     return entry(printer, QString::fromUtf8(kReticleTitle), failure);
+}
+
+// The instant and place of --sky, checked before the reticle is: a refusal is a usage error.
+std::optional<UsageError> ReadSkyRequest(const HeadlessOptions& options, SkyRequest* request)
+{
+    if (options.at) {
+        const std::optional<UtcInstant> at = ParseIsoInstant(*options.at);
+        if (!at)
+            return UsageError{QStringLiteral("quarnel1: --at : « %1 » n'est pas une date et heure ISO 8601 "
+                                             "(par exemple 2026-12-22T21:30)")
+                                  .arg(*options.at)};
+        request->utc = *at;
+    } else {
+        request->utc = UtcInstantOf(QDateTime::currentDateTimeUtc());
+    }
+    request->longitude = *options.longitude;
+    request->latitude = *options.latitude;
+    const std::int32_t southern = options.southern ? 1 : 0;
+    const int status = CheckSkyInputs(request->utc, request->longitude, request->latitude, southern);
+    if (const char* message = SkyStatusMessage(status, southern)) {
+        const QString value = status == kSkyBadInstant ? QStringLiteral("--at : « %1 » : ").arg(options.at.value_or(QString()))
+                                                       : QString();
+        return UsageError{QStringLiteral("quarnel1: ") + value + QString::fromUtf8(message)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -236,11 +299,20 @@ int RunHeadless(int argc, char** argv)
         }
     }
 
+    std::optional<SkyRequest> skyRequest;
+    if (options.sky) {
+        skyRequest.emplace();
+        if (const std::optional<UsageError> error = ReadSkyRequest(options, &*skyRequest)) {
+            PrintError(error->message);
+            return kUsageError;
+        }
+    }
+
     if (const int checked = ComputeFromOptions(options); checked != kDone)
         return checked;
 
-    if (options.stars)
-        PrintStarsJson();
+    if (options.stars || options.sky)
+        PrintStarsJson(skyRequest);
     if (exportFormat) {
         QString reason;
         if (!ExportReticle(*options.exportPath, *exportFormat, options.dpi, &reason)) {

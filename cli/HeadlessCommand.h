@@ -10,10 +10,15 @@
 //   quarnel1 --stars  [--year Y] [--focal F] [--inner I] [--outer O] [--south] [--params FILE]
 //   quarnel1 --export OUT [same options] [--dpi N]
 //   quarnel1 --print [--printer NAME] [same options]
+//   quarnel1 --sky --longitude L --latitude P [--at TIME] [same options]
 // Exit codes: ExitCode, in CommandLineUsage.h with the texts that --help gives them.
 
 struct HeadlessOptions {
     bool stars = false;
+    bool sky = false;
+    std::optional<double> longitude;
+    std::optional<double> latitude;
+    std::optional<QString> at;
     std::optional<QString> exportPath;
     bool print = false;
     std::optional<QString> printerName;

@@ -203,12 +203,17 @@ void CFrameWnd::OnCommand(unsigned id)
 bool CFrameWnd::PreTranslateMessage(QObject* receiver, QEvent* event)
 {
     if (IsKey(event, Qt::Key_F1)) {
-        // F1 on a highlighted menu item shows that command's help; in a dialog, the dialog's.
+        // F1 on a highlighted menu item shows that command's help; in a dialog, the dialog's;
+        // in another window of the program that has a page of its own, that page.
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QWidget* modal = QApplication::activeModalWidget();
+        QWidget* active = QApplication::activeWindow();
+        const unsigned windowHelp = active != nullptr && active != this ? HelpIdOf(active) : 0;
         unsigned id = popup != nullptr ? CommandIdOf(popup->activeAction()) : 0;
         if (popup == nullptr && modal != nullptr)
             id = HelpIdOf(modal);
+        else if (popup == nullptr && windowHelp != 0)
+            id = windowHelp;
         else if (popup == nullptr)
             id = CommandIdOf(menuBar()->activeAction());
         if (id != 0 || (popup == nullptr && modal != nullptr)) {

@@ -87,6 +87,20 @@ ProfileSettings LoadProfileSettings(int maxRecentFiles)
     return settings;
 }
 
+QString GetProfileString(const QString& section, const QString& entry)
+{
+    return QSettings(ProfilePath(), IniFormat()).value(section + QLatin1Char('/') + entry).toString();
+}
+
+bool WriteProfileString(const QString& section, const QString& entry, const QString& value)
+{
+    QDir().mkpath(QFileInfo(ProfilePath()).absolutePath());
+    QSettings file(ProfilePath(), IniFormat());
+    file.setValue(section + QLatin1Char('/') + entry, value);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
 bool SaveProfileSettings(const ProfileSettings& settings)
 {
     QDir().mkpath(QFileInfo(ProfilePath()).absolutePath());

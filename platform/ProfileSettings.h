@@ -20,3 +20,9 @@ ProfileSettings LoadProfileSettings(int maxRecentFiles);
 // The recent-file list replaces the section; the page count is written only when not zero.
 // false when the file could not be written.
 bool SaveProfileSettings(const ProfileSettings& settings);
+
+// One entry of a section of the application's own ("[Lieu]", "Longitude=2.35"): empty when
+// the file or the entry is missing. Writing keeps every other entry; false when the file
+// could not be written.
+QString GetProfileString(const QString& section, const QString& entry);
+bool WriteProfileString(const QString& section, const QString& entry, const QString& value);

@@ -7,7 +7,8 @@
 
 // The main window's menu bar, accelerators, toolbars and status-bar panes.
 
-// Menu 128. "Quarnel" sits on the bar itself: choosing it sends its command at once.
+// Menu 128. "Quarnel" sits on the bar itself: choosing it sends its command at once. "Ciel"
+// opens the window that shows where the stars stand now.
 inline constexpr MenuEntry kMainMenu[] = {
     {MenuEntryKind::Popup, "&Fichier", 0},
     {MenuEntryKind::Item, "&Imprimer...\tCtrl+P", ID_FILE_PRINT},
@@ -16,6 +17,9 @@ inline constexpr MenuEntry kMainMenu[] = {
     {MenuEntryKind::Item, "&Quitter", ID_APP_EXIT},
     {MenuEntryKind::EndPopup, "", 0},
     {MenuEntryKind::Item, "Quarnel", ID_PARAMETERS},
+    {MenuEntryKind::Popup, "Ciel", 0},
+    {MenuEntryKind::Item, "Position actuelle…", ID_SKY_POSITION},
+    {MenuEntryKind::EndPopup, "", 0},
     {MenuEntryKind::Popup, "&?", 0},
     {MenuEntryKind::Item, "&Rubriques de l'aide", ID_HELP_FINDER},
     {MenuEntryKind::Separator, "", 0},

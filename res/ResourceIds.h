@@ -45,3 +45,6 @@ inline constexpr unsigned ID_FOCAL_PLUS = 32790;
 inline constexpr unsigned ID_INNER_PLUS = 32791;
 inline constexpr unsigned ID_YEAR_PLUS = 32793;
 inline constexpr unsigned ID_OUTER_PLUS = 32794;
+
+// Commands of the frame.
+inline constexpr unsigned ID_SKY_POSITION = 32795;  // the window of the stars' current places

@@ -29,6 +29,7 @@ inline constexpr StringEntry kStringTable[] = {
     {ID_INNER_PLUS, "\nDiamètre cercle intérieur + 1 mm"},
     {ID_YEAR_PLUS, "\nPlus 1 an"},
     {ID_OUTER_PLUS, "\nDiamètre cercle extérieur + 1 mm"},
+    {ID_SKY_POSITION, "Montre où se tiennent maintenant les étoiles dans le viseur polaire\nPosition actuelle des étoiles"},
 
     {AFX_IDS_APP_TITLE, " "},
     {AFX_IDS_IDLEMESSAGE, "Pour l'aide, appuyez sur F1"},

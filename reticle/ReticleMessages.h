@@ -1,6 +1,7 @@
 #pragma once
 
-// The texts and captions of the messages shown while the parameters are checked (UTF-8).
+// The texts and captions of the messages shown while the parameters and the place of the sky
+// are checked (UTF-8).
 namespace ReticleMessages {
 
 inline constexpr const char* kCaption = "Réticule";
@@ -18,5 +19,14 @@ inline constexpr const char* kInnerTooLarge =
 inline constexpr const char* kInnerTooSmall =
     "Le diamètre du cercle intérieur doit être supérieur ou égal à 10 mm !";
 inline constexpr const char* kInnerAdjusted = "Le diamètre du cercle intérieur est ajusté au réticule !";
+
+// The refused instants and places of the sky computation.
+inline constexpr const char* kBadInstant = "L'instant n'existe pas (date, heure ou seconde intercalaire) !";
+inline constexpr const char* kLongitudeRange = "La longitude doit être comprise entre -180 et 180 degrés !";
+inline constexpr const char* kLatitudeRange = "La latitude doit être comprise entre -90 et 90 degrés !";
+inline constexpr const char* kNorthernLatitude =
+    "Dans l'hémisphère nord, la latitude doit être positive ou nulle !";
+inline constexpr const char* kSouthernLatitude =
+    "Dans l'hémisphère sud, la latitude doit être négative ou nulle !";
 
 }  // namespace ReticleMessages

@@ -1,52 +1,22 @@
 // The headless --stars command, run as the built executable.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <cmath>
 
 #include "ComputeStarOffsets.h"
+#include "cli_test_support.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    QByteArray out;
-    QStringList errLines;
-};
-
-Outcome Quarnel(const QStringList& args)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(env);
-    process.start(QUARNEL1_PATH, args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    QStringList lines = err.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return {process.exitCode(), process.readAllStandardOutput(), lines};
-}
-
-QJsonObject Json(const Outcome& run)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.constData();
-    return doc.object();
-}
+using cli_test::Json;
+using cli_test::Outcome;
+using cli_test::Quarnel;
 
 // A parameter file holding these bytes.
 QString WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)

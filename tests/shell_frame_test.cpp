@@ -167,7 +167,7 @@ TEST_F(FrameTest, MenuBarItemsAndPopups)
     QStringList bar;
     for (QAction* action : Frame()->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, (QStringList{"&Fichier", "Quarnel", "&?"}));
+    EXPECT_EQ(bar, (QStringList{"&Fichier", "Quarnel", "Ciel", "&?"}));
     QAction* quarnel = Frame()->menuBar()->actions().at(1);
     EXPECT_EQ(quarnel->menu(), nullptr);
     EXPECT_EQ(quarnel->data().toUInt(), 32774u);
@@ -180,6 +180,7 @@ TEST_F(FrameTest, MenuBarItemsAndPopups)
     const std::pair<const char*, std::vector<Item>> popups[] = {
         {"&Fichier",
          {{"&Imprimer...\tCtrl+P", 57607}, {"C&onfiguration de l'impression...", 57606}, {"", 0}, {"&Quitter", 57665}}},
+        {"Ciel", {{"Position actuelle…", 32795}}},
         {"&?", {{"&Rubriques de l'aide", 57667}, {"", 0}, {"&A propos de Quarnel...", 57664}}},
     };
     for (const auto& [title, items] : popups) {

@@ -73,6 +73,20 @@ TEST_F(SettingsTest, SavingReplacesTheListAndKeepsOtherSections)
     EXPECT_EQ(Text(), QStringLiteral("[Other]\nKey=1\n\n[Recent File List]\nFile1=/z\n"));
 }
 
+TEST_F(SettingsTest, AnEntryOfItsOwnSectionKeepsTheRestOfTheFile)
+{
+    Write("[Recent File List]\nFile1=/a\n");
+    EXPECT_EQ(GetProfileString("Lieu", "Longitude"), QString());
+    ASSERT_TRUE(WriteProfileString("Lieu", "Longitude", "-70.65"));
+    ASSERT_TRUE(WriteProfileString("Lieu", "Latitude", "-33.45"));
+    EXPECT_EQ(Text(), QStringLiteral("[Lieu]\nLatitude=-33.45\nLongitude=-70.65\n\n[Recent File List]\nFile1=/a\n"));
+    EXPECT_EQ(GetProfileString("Lieu", "Longitude"), QStringLiteral("-70.65"));
+    // The framework's own save leaves the section alone.
+    ASSERT_TRUE(SaveProfileSettings({{"/b"}, 0}));
+    EXPECT_EQ(GetProfileString("Lieu", "Latitude"), QStringLiteral("-33.45"));
+    EXPECT_EQ(LoadProfileSettings(4).recentFiles, QStringList{"/b"});
+}
+
 TEST_F(SettingsTest, ReadsFilesOfEarlierVersionsAndKeepsAtMostTheMaximum)
 {
     Write("; written elsewhere\r\n[Recent File List]\r\nFile1 = C:\\a.qnl\r\nFile3=/c\r\nFile2=/b\r\nFile5=/e\r\n"
@@ -94,6 +108,7 @@ TEST_F(SettingsTest, FolderThatCannotBeWrittenIsReportedAndHarmless)
 {
     qputenv("XDG_CONFIG_HOME", "/proc/quarnel-settings");
     EXPECT_FALSE(SaveProfileSettings({{"/a"}, 1}));
+    EXPECT_FALSE(WriteProfileString("Lieu", "Longitude", "2.35"));
     EXPECT_TRUE(LoadProfileSettings(4).recentFiles.isEmpty());
 }
 

@@ -1,0 +1,402 @@
+// The window of the stars' current places, in the running program: its menu, its place kept in
+// the settings file, its instant, its values, and its drawing measured on a rendered image.
+
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <numbers>
+#include <vector>
+
+#include "CHelpWindow.h"
+#include "CSkyReticleCtrl.h"
+#include "CSkyWnd.h"
+#include "ComputeSkyPosition.h"
+#include "ProfileSettings.h"
+#include "ResourceIds.h"
+#include "ResourceStrings.h"
+#include "ScopeSettings.h"
+#include "SkyInstant.h"
+#include "shell_test_support.h"
+
+using namespace shell_test;
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180;
+// Central European time with its summer time, as a POSIX rule: no time-zone files needed.
+const char kParisZone[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+class SkyWindowTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        qputenv("TZ", kParisZone);
+        tzset();
+        ShellTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        ScopeSettings = ScopeSettingsRecord{};
+    }
+
+    // The settings file holds a place before the program starts.
+    void StartAt(const char* longitude, const char* latitude)
+    {
+        ASSERT_TRUE(QDir().mkpath(ConfigPath()));
+        QFile file(ProfilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Lieu]\nLongitude=%1\nLatitude=%2\n").arg(longitude, latitude).toUtf8());
+        file.close();
+        ASSERT_TRUE(Start({QStringLiteral("-Embedding")}));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    }
+
+    static QMenu* Popup(const QString& title)
+    {
+        for (QAction* action : Frame()->menuBar()->actions())
+            if (action->text() == title)
+                return action->menu();
+        return nullptr;
+    }
+
+    // "Ciel" > "Position actuelle…".
+    static CSkyWnd* OpenSkyWindow()
+    {
+        QMenu* sky = Popup(QStringLiteral("Ciel"));
+        EXPECT_NE(sky, nullptr);
+        if (sky == nullptr)
+            return nullptr;
+        sky->actions().at(0)->trigger();
+        QCoreApplication::processEvents();
+        return Frame()->findChild<CSkyWnd*>();
+    }
+
+    // A northern reticle confirmed, seen from Paris.
+    CSkyWnd* ReadyWindow()
+    {
+        StartAt("2.35", "48.85");
+        ConfirmParameters();
+        return OpenSkyWindow();
+    }
+
+    static void ConfirmParameters()
+    {
+        OnNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        Frame()->FindCommandAction(ID_PARAMETERS)->trigger();
+        ASSERT_EQ(ScopeSettings.reticleReady, 1);
+    }
+
+    template <typename T>
+    static T* Child(QWidget* window, const char* name)
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    static QString Value(QWidget* window, const char* name) { return Child<QLabel>(window, name)->text(); }
+
+    // A fixed instant, set as the user sets it: local time in the date and time field.
+    static void ChooseInstant(CSkyWnd* window, const QDateTime& local)
+    {
+        Child<QRadioButton>(window, "chosen")->setChecked(true);
+        Child<QDateTimeEdit>(window, "dateTime")->setDateTime(local);
+    }
+};
+
+TEST_F(SkyWindowTest, CielIsAPopupAfterQuarnelWithOneItemAndItsTexts)
+{
+    StartAt("2.35", "48.85");
+    QStringList bar;
+    for (QAction* action : Frame()->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"&Fichier", "Quarnel", "Ciel", "&?"}));
+    QMenu* sky = Popup(QStringLiteral("Ciel"));
+    ASSERT_NE(sky, nullptr);
+    ASSERT_EQ(sky->actions().size(), 1);
+    QAction* item = sky->actions().at(0);
+    EXPECT_EQ(item->text(), QStringLiteral("Position actuelle…"));
+    EXPECT_EQ(item->data().toUInt(), ID_SKY_POSITION);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->statusTip(), CommandPrompt(ID_SKY_POSITION));
+    EXPECT_FALSE(item->statusTip().isEmpty());
+    EXPECT_EQ(item->toolTip(), QStringLiteral("Position actuelle des étoiles"));
+}
+
+TEST_F(SkyWindowTest, OpensOneNonModalWindowThatSaysWhatIsMissingBeforeTheParameters)
+{
+    StartAt("2.35", "48.85");
+    CSkyWnd* window = OpenSkyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Position actuelle des étoiles"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(OpenSkyWindow(), window);
+    EXPECT_EQ(Frame()->findChildren<CSkyWnd*>().size(), 1);
+
+    auto* reticle = Child<CSkyReticleCtrl>(window, "reticle");
+    EXPECT_TRUE(reticle->Message().contains(QStringLiteral("Aucun réticule")));
+    EXPECT_TRUE(reticle->Message().contains(QStringLiteral("« Quarnel »")));
+    EXPECT_EQ(Value(window, "clock"), QStringLiteral("—"));
+    // The sky itself needs no reticle.
+    EXPECT_NE(Value(window, "siderealTime"), QStringLiteral("—"));
+
+    // The main window stays usable beside it; once the parameters are confirmed, it draws.
+    ConfirmParameters();
+    window->Refresh();
+    EXPECT_TRUE(reticle->Message().isEmpty());
+    EXPECT_NE(Value(window, "clock"), QStringLiteral("—"));
+}
+
+TEST_F(SkyWindowTest, ThePlaceComesFromTheSettingsFileAndGoesBackToIt)
+{
+    StartAt("-70.4", "-24.6");
+    CSkyWnd* window = OpenSkyWindow();
+    ASSERT_NE(window, nullptr);
+    auto* longitude = Child<QLineEdit>(window, "longitude");
+    auto* latitude = Child<QLineEdit>(window, "latitude");
+    EXPECT_EQ(longitude->text(), QStringLiteral("-70.4"));
+    EXPECT_EQ(latitude->text(), QStringLiteral("-24.6"));
+
+    longitude->setText(QStringLiteral(" 2.350 "));
+    emit longitude->editingFinished();
+    EXPECT_EQ(GetProfileString(QStringLiteral("Lieu"), QStringLiteral("Longitude")), QStringLiteral("2.35"));
+    // What is not a number is said and not kept.
+    latitude->setText(QStringLiteral("48,85"));
+    emit latitude->editingFinished();
+    EXPECT_TRUE(Value(window, "message").contains(QStringLiteral("latitude n'est pas un nombre")));
+    EXPECT_EQ(GetProfileString(QStringLiteral("Lieu"), QStringLiteral("Latitude")), QStringLiteral("-24.6"));
+    latitude->setText(QStringLiteral("48.85"));
+    window->close();
+    EXPECT_EQ(GetProfileString(QStringLiteral("Lieu"), QStringLiteral("Latitude")), QStringLiteral("48.85"));
+}
+
+TEST_F(SkyWindowTest, ParisOnTheSolsticeEveningShowsTheCommandLinesValues)
+{
+    CSkyWnd* window = ReadyWindow();
+    ASSERT_NE(window, nullptr);
+    ChooseInstant(window, QDateTime(QDate(2026, 12, 22), QTime(21, 30)));
+
+    SkyPosition sky{};
+    ASSERT_GE(ComputeSkyPosition({2026, 12, 22, 20, 30, 0.0}, 2.35, 48.85, 0, ScopeSettings.stars, &sky), 0);
+    EXPECT_EQ(Value(window, "utc"), QStringLiteral("22/12/2026 20:30:00 TU"));
+    EXPECT_EQ(Value(window, "clock"),
+              QStringLiteral("%1 (%2°)").arg(QLatin1String(sky.stars[0].clock), QLocale().toString(sky.stars[0].scopeAngleDegrees, 'f', 1)));
+    EXPECT_EQ(Child<CSkyReticleCtrl>(window, "reticle")->Rotation(), sky.patternRotationDegrees);
+    EXPECT_EQ(Value(window, "poleAltitude"), QStringLiteral("48,85°"));
+    EXPECT_EQ(Value(window, "refraction"), QStringLiteral("0,83′"));
+    EXPECT_TRUE(Value(window, "siderealTime").startsWith(QStringLiteral("2 h 45 min ")));
+    EXPECT_TRUE(Value(window, "hourAngle").startsWith(QStringLiteral("23 h ")));
+}
+
+TEST_F(SkyWindowTest, NowTicksEverySecondAndAChosenInstantStays)
+{
+    StartAt("2.35", "48.85");
+    CSkyWnd* window = OpenSkyWindow();
+    ASSERT_NE(window, nullptr);
+    const QString first = Value(window, "utc");
+    EXPECT_TRUE(WaitFor([&] { return Value(window, "utc") != first; }, 2500));
+    QDateTime shown = QDateTime::fromString(Value(window, "utc").left(19), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    shown.setTimeSpec(Qt::UTC);
+    EXPECT_LE(std::abs(shown.secsTo(QDateTime::currentDateTimeUtc())), 2) << Value(window, "utc").toStdString();
+
+    ChooseInstant(window, QDateTime(QDate(2026, 7, 14), QTime(23, 0)));
+    EXPECT_EQ(Value(window, "utc"), QStringLiteral("14/07/2026 21:00:00 TU"));
+    QTest::qWait(1300);
+    EXPECT_EQ(Value(window, "utc"), QStringLiteral("14/07/2026 21:00:00 TU"));
+}
+
+TEST_F(SkyWindowTest, FollowsTheParametersAndRefusesALatitudeOfTheOtherHemisphere)
+{
+    CSkyWnd* window = ReadyWindow();
+    ASSERT_NE(window, nullptr);
+    auto* reticle = Child<CSkyReticleCtrl>(window, "reticle");
+    EXPECT_TRUE(reticle->Message().isEmpty());
+    // The step command turns the reticle southern: a northern latitude no longer fits.
+    Frame()->FindCommandAction(ID_HEMISPHERE)->trigger();
+    ASSERT_EQ(ScopeSettings.southern, 1);
+    window->Refresh();
+    EXPECT_EQ(reticle->Message(), QStringLiteral("Dans l'hémisphère sud, la latitude doit être négative ou nulle !"));
+    EXPECT_EQ(Value(window, "clock"), QStringLiteral("—"));
+    Child<QLineEdit>(window, "latitude")->setText(QStringLiteral("-33.9"));
+    EXPECT_TRUE(reticle->Message().isEmpty());
+    Child<QLineEdit>(window, "longitude")->setText(QStringLiteral("181"));
+    EXPECT_EQ(reticle->Message(), QStringLiteral("La longitude doit être comprise entre -180 et 180 degrés !"));
+}
+
+TEST_F(SkyWindowTest, F1ShowsTheWindowsOwnPage)
+{
+    StartAt("2.35", "48.85");
+    CSkyWnd* window = OpenSkyWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(Child<QLineEdit>(window, "longitude"), Qt::Key_F1);
+    ASSERT_NE(theApp.GetHelpWindow(), nullptr);
+    EXPECT_TRUE(theApp.GetHelpWindow()->isVisible());
+    EXPECT_EQ(theApp.GetHelpWindow()->source().toString(), QStringLiteral("qrc:/help/ciel.html"));
+    EXPECT_TRUE(theApp.GetHelpWindow()->toPlainText().contains(QStringLiteral("UT1")));
+}
+
+// The drawing, measured. The grey level between pixel centres, bilinear.
+double Grey(const QImage& image, QPointF p)
+{
+    const double x = p.x() - 0.5, y = p.y() - 0.5;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    auto at = [&](int px, int py) { return image.rect().contains(px, py) ? qGray(image.pixel(px, py)) : 255; };
+    const double fx = x - x0, fy = y - y0;
+    return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) + (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+}
+
+constexpr double kDarkGrey = 128;
+
+struct Measured {
+    QPointF centre;
+    bool found;
+};
+
+// A star circle is white inside its outline. From near its expected place, rays outward find
+// the inner edge of the outline. A figure drawn over the circle (the centre mark may be) is met
+// sooner than the outline: those rays are left out, then a circle is fitted to the edges by
+// least squares, twice, the second time without the edges that lie off the first fit.
+Measured CircleCentre(const QImage& image, QPointF guess, double radius)
+{
+    constexpr int kRays = 72;
+    std::vector<QPointF> edges;
+    for (int k = 0; k < kRays; ++k) {
+        const double a = 2 * std::numbers::pi * k / kRays;
+        const QPointF direction(std::cos(a), std::sin(a));
+        for (double t = 0.3 * radius; t < 1.5 * radius; t += 0.05) {
+            if (Grey(image, guess + direction * t) < kDarkGrey) {
+                edges.push_back(guess + direction * t);
+                break;
+            }
+        }
+    }
+    std::vector<double> reach;
+    for (const QPointF& e : edges)
+        reach.push_back(std::hypot(e.x() - guess.x(), e.y() - guess.y()));
+    std::sort(reach.begin(), reach.end());
+    const double typical = reach.empty() ? 0 : reach[reach.size() * 3 / 4];
+    std::erase_if(edges, [&](QPointF e) { return std::hypot(e.x() - guess.x(), e.y() - guess.y()) < typical - 1.5; });
+    Measured result{guess, false};
+    for (int pass = 0; pass < 2 && edges.size() >= kRays / 3; ++pass) {
+        // x^2 + y^2 + D x + E y + F = 0, normal equations solved by Cramer's rule.
+        double m[3][3] = {}, v[3] = {};
+        for (const QPointF& e : edges) {
+            const double x = e.x() - guess.x(), y = e.y() - guess.y(), row[3] = {x, y, 1}, rhs = -(x * x + y * y);
+            for (int i = 0; i < 3; ++i) {
+                v[i] += row[i] * rhs;
+                for (int j = 0; j < 3; ++j)
+                    m[i][j] += row[i] * row[j];
+            }
+        }
+        auto det = [](const double a[3][3]) {
+            return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+                   + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+        };
+        double solved[3];
+        for (int c = 0; c < 3; ++c) {
+            double mc[3][3];
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    mc[i][j] = j == c ? v[i] : m[i][j];
+            solved[c] = det(mc) / det(m);
+        }
+        const QPointF centre = guess + QPointF(-solved[0] / 2, -solved[1] / 2);
+        const double fitted = std::sqrt(solved[0] * solved[0] / 4 + solved[1] * solved[1] / 4 - solved[2]);
+        result = {centre, true};
+        std::erase_if(edges, [&](QPointF e) { return std::fabs(std::hypot(e.x() - centre.x(), e.y() - centre.y()) - fitted) > 0.5; });
+    }
+    return result;
+}
+
+// The width of the dark line from a to b, measured across it at five places along it: the
+// middle value, so that a crossing figure does not count.
+double LineWidth(const QImage& image, QPointF a, QPointF b)
+{
+    const QPointF along = b - a;
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF across(-along.y() / length, along.x() / length);
+    std::vector<double> widths;
+    for (const double f : {0.35, 0.42, 0.5, 0.58, 0.65}) {
+        const QPointF on = a + along * f;
+        double from = 0, to = 0;
+        while (from > -30 && Grey(image, on + across * (from - 0.05)) < kDarkGrey)
+            from -= 0.05;
+        while (to < 30 && Grey(image, on + across * (to + 0.05)) < kDarkGrey)
+            to += 0.05;
+        widths.push_back(to - from);
+    }
+    std::sort(widths.begin(), widths.end());
+    return widths[2];
+}
+
+TEST_F(SkyWindowTest, TheTurnedDrawingsStarCirclesLieWhereTheAnglesSay)
+{
+    CSkyWnd* window = ReadyWindow();
+    ASSERT_NE(window, nullptr);
+    auto* reticle = Child<CSkyReticleCtrl>(window, "reticle");
+    const struct {
+        int southern;
+        const char* latitude;
+        QDateTime local;
+    } cases[] = {
+        {0, "48.85", QDateTime(QDate(2026, 12, 22), QTime(21, 30))},
+        {0, "48.85", QDateTime(QDate(2027, 4, 2), QTime(3, 10))},
+        {1, "-33.9", QDateTime(QDate(2026, 12, 22), QTime(21, 30))},
+        {1, "-33.9", QDateTime(QDate(2026, 8, 9), QTime(14, 5))},
+    };
+    double worst = 0;
+    for (const auto& c : cases) {
+        if (ScopeSettings.southern != c.southern)
+            Frame()->FindCommandAction(ID_HEMISPHERE)->trigger();
+        Child<QLineEdit>(window, "latitude")->setText(QLatin1String(c.latitude));
+        ChooseInstant(window, c.local);
+        ASSERT_TRUE(reticle->Message().isEmpty()) << reticle->Message().toStdString();
+
+        SkyPosition sky{};
+        ASSERT_GE(ComputeSkyPosition(UtcInstantOf(c.local), 2.35, std::atof(c.latitude), c.southern, ScopeSettings.stars, &sky), 0);
+        reticle->resize(1800, 1800);
+        const QImage image = reticle->grab().toImage();
+        const QPointF centre = reticle->Centre();
+        const double scale = reticle->PixelsPerMm();
+        const double circle = 150 / 666.6666666666666 * scale;  // the view's star circle, 150 units
+
+        QPointF seen[4];
+        for (int i = 0; i < 4; ++i) {
+            const StarOffset& star = ScopeSettings.stars[i];
+            const double distance = std::hypot(star.x, star.y) * scale;
+            for (const int mirrored : {0, 1}) {
+                const double angle = (sky.stars[i].scopeAngleDegrees + 180 * mirrored) * kDeg;
+                const QPointF expected = centre + QPointF(std::sin(angle), -std::cos(angle)) * distance;
+                const Measured m = CircleCentre(image, expected, circle);
+                ASSERT_TRUE(m.found) << "star " << i << (mirrored ? " mirrored" : "") << " south " << c.southern;
+                const QPointF off = m.centre - expected;
+                const double apart = std::hypot(off.x(), off.y());
+                EXPECT_LT(apart, 0.5) << "star " << i << (mirrored ? " mirrored" : "") << " south " << c.southern;
+                worst = std::max(worst, std::atan2(apart, distance) / kDeg);
+                if (mirrored == 0)
+                    seen[i] = m.centre;
+            }
+        }
+        // The pattern that lies over the sky is the one drawn with the heavier pen, not its
+        // mirrored copy: star 0 to star 1 is a line of both hemispheres' patterns.
+        const double pattern = LineWidth(image, seen[0], seen[1]);
+        const double mirror = LineWidth(image, 2 * centre - seen[0], 2 * centre - seen[1]);
+        EXPECT_GT(pattern, mirror * 1.3) << "south " << c.southern << ": " << pattern << " vs " << mirror;
+    }
+    RecordProperty("worst_degrees", std::to_string(worst));
+    std::printf("largest angle between a drawn star circle and its computed place: %.3f degree\n", worst);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "CSkyReticleCtrl.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "CPainterDC.h"
+#include "ReticleDrawing.h"
+#include "ScopeSettings.h"
+
+namespace {
+
+constexpr double kHimetricPerInch = 2540.0;
+// A star's circle reaches this far past its centre, mm on the reticle.
+constexpr double kStarCircleMm = 0.35;
+// Room around the dial for its numbers and the zenith mark, in text lines.
+constexpr double kMarginLines = 2.6;
+constexpr int kTickLength = 7;
+const QColor kDialColour(90, 90, 90);
+
+}  // namespace
+
+CSkyReticleCtrl::CSkyReticleCtrl(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(320, 320);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CSkyReticleCtrl::SetRotation(double rotationDegrees)
+{
+    if (rotationDegrees == m_rotation && m_message.isEmpty())
+        return;
+    m_rotation = rotationDegrees;
+    m_message.clear();
+    update();
+}
+
+void CSkyReticleCtrl::SetMessage(const QString& text)
+{
+    if (text == m_message)
+        return;
+    m_message = text;
+    update();
+}
+
+QPointF CSkyReticleCtrl::Centre() const
+{
+    return QPointF(width() / 2.0, height() / 2.0);
+}
+
+// The dial's radius in pixels: the widget's smaller half less the room for the numbers.
+double CSkyReticleCtrl::DialRadius() const
+{
+    return std::max(10.0, std::min(width(), height()) / 2.0 - kMarginLines * fontMetrics().height());
+}
+
+// The reticle's extent (its larger ring or its farthest star circle) fills the dial.
+double CSkyReticleCtrl::PixelsPerMm() const
+{
+    const ScopeSettingsRecord& s = ScopeSettings;
+    double extent = std::max(s.outerDiameter / 2, s.innerDiameter / 2);
+    for (const StarOffset& star : s.stars)
+        extent = std::max(extent, std::hypot(star.x, star.y) + kStarCircleMm);
+    return (DialRadius() - kTickLength) / std::max(extent, 1.0);
+}
+
+void CSkyReticleCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!m_message.isEmpty()) {
+        const int margin = fontMetrics().height();
+        painter.drawText(rect().adjusted(margin, margin, -margin, -margin), Qt::AlignCenter | Qt::TextWordWrap, m_message);
+        return;
+    }
+    DrawDial(painter);
+
+    // The view's drawing at this window's scale, its centre on the dial's, turned.
+    const double dotsPerInch = PixelsPerMm() * kHimetricPerInch / kScreenDrawing.unitsPerMm;
+    painter.save();
+    painter.translate(Centre());
+    painter.rotate(m_rotation);
+    CPainterDC dc(painter, dotsPerInch, dotsPerInch);
+    dc.SetMapMode(MM_HIMETRIC);
+    dc.SetWindowOrg(kScreenDrawing.windowOrigin.x(), kScreenDrawing.windowOrigin.y());
+    painter.translate(-dc.LogicalToDevice(QPoint(0, 0)));
+    ReticlePassState state;
+    DrawReticle(dc, kScreenDrawing, ScopeSettings, state);
+    painter.restore();
+}
+
+// Hour ticks, the four quarter numbers and, above the 12, the side of the zenith: they stay
+// still while the reticle turns, like the eyepiece's field.
+void CSkyReticleCtrl::DrawDial(QPainter& painter) const
+{
+    const QPointF centre = Centre();
+    const double radius = DialRadius();
+    const double lineHeight = fontMetrics().height();
+    painter.setPen(QPen(kDialColour, 1.5));
+    for (int hour = 0; hour < 12; ++hour) {
+        const double a = hour * std::numbers::pi / 6;
+        const QPointF direction(std::sin(a), -std::cos(a));
+        const double inner = radius - (hour % 3 == 0 ? 2 * kTickLength : kTickLength);
+        painter.drawLine(centre + direction * inner, centre + direction * radius);
+        if (hour % 3 == 0) {
+            const QPointF at = centre + direction * (radius + 0.8 * lineHeight);
+            const QRectF box(at.x() - lineHeight, at.y() - lineHeight / 2, 2 * lineHeight, lineHeight);
+            painter.drawText(box, Qt::AlignCenter, QString::number(hour == 0 ? 12 : hour));
+        }
+    }
+
+    const double top = centre.y() - radius - 1.6 * lineHeight;
+    const double half = lineHeight / 3;
+    QPainterPath arrow;
+    arrow.moveTo(centre.x(), top - lineHeight / 2 - half);
+    arrow.lineTo(centre.x() - half, top - lineHeight / 2 + half);
+    arrow.lineTo(centre.x() + half, top - lineHeight / 2 + half);
+    arrow.closeSubpath();
+    painter.fillPath(arrow, kDialColour);
+    const QRectF label(centre.x() + half * 2, top - lineHeight, 4 * lineHeight, lineHeight);
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("haut"));
+}
