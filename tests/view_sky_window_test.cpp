@@ -21,7 +21,7 @@
 #include "ComputeSkyPosition.h"
 #include "ProfileSettings.h"
 #include "ResourceIds.h"
-#include "ResourceStrings.h"
+#include "ResourceTables.h"
 #include "ScopeSettings.h"
 #include "SkyInstant.h"
 #include "shell_test_support.h"
@@ -241,10 +241,10 @@ TEST_F(SkyWindowTest, F1ShowsTheWindowsOwnPage)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(Child<QLineEdit>(window, "longitude"), Qt::Key_F1);
-    ASSERT_NE(theApp.GetHelpWindow(), nullptr);
-    EXPECT_TRUE(theApp.GetHelpWindow()->isVisible());
-    EXPECT_EQ(theApp.GetHelpWindow()->source().toString(), QStringLiteral("qrc:/help/ciel.html"));
-    EXPECT_TRUE(theApp.GetHelpWindow()->toPlainText().contains(QStringLiteral("UT1")));
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(HelpWindow()->isVisible());
+    EXPECT_EQ(HelpWindow()->source().toString(), QStringLiteral("qrc:/help/ciel.html"));
+    EXPECT_TRUE(HelpWindow()->toPlainText().contains(QStringLiteral("UT1")));
 }
 
 // The drawing, measured. The grey level between pixel centres, bilinear.

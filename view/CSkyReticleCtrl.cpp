@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kHimetricPerInch = 2540.0;
 // A star's circle reaches this far past its centre, mm on the reticle.
 constexpr double kStarCircleMm = 0.35;
 // Room around the dial for its numbers and the zenith mark, in text lines.
