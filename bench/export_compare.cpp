@@ -1,16 +1,20 @@
-// Whole-process cost of `quarnel1 --export out.pdf` beside the floor program, run alternately
-// so that both see the same machine state. Prints the median wall time, peak resident size and
-// CPU time of each, and the ratios quarnel1 / floor.
+// Whole-process cost of quarnel1's exports beside floor programs doing the least of the same
+// work, run alternately so that both see the same machine state. Prints, for each comparison,
+// the median wall time, peak resident size and CPU time of each, and the ratios quarnel1 / floor.
 //
-//   export_compare [runs]      (default 40 runs of each)
+//   export_compare [runs]       the PDF against export_floor (default 40 runs of each)
+//   export_compare png [runs]   PNGs from 300 to 9600 dpi, grey and 1-bit, against png_floor,
+//                               which fills a QImage of the same size and saves it (default 11)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,7 @@ Sample RunOnce(const std::vector<std::string>& args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
+    std::fflush(stdout);  // or the child's freopen would write what is buffered a second time
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -62,38 +67,86 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+struct Medians {
+    double milliseconds, cpuMilliseconds, peakMiB;
+};
+
+struct Pair {
+    Medians quarnel, floor;
+};
+
+// One run of each to warm the caches, then runs of each, alternating.
+Pair Compare(const std::vector<std::string>& quarnel, const std::vector<std::string>& floor, int runs)
+{
+    RunOnce(quarnel);
+    RunOnce(floor);
+    std::vector<double> q[3], f[3];
+    for (int i = 0; i < runs; ++i) {
+        const Sample a = RunOnce(quarnel);
+        const Sample b = RunOnce(floor);
+        q[0].push_back(a.milliseconds), q[1].push_back(a.cpuMilliseconds), q[2].push_back(a.peakMiB);
+        f[0].push_back(b.milliseconds), f[1].push_back(b.cpuMilliseconds), f[2].push_back(b.peakMiB);
+    }
+    return {{Median(q[0]), Median(q[1]), Median(q[2])}, {Median(f[0]), Median(f[1]), Median(f[2])}};
+}
+
+void ComparePdf(const std::string& out, int runs)
+{
+    const Pair p = Compare({QUARNEL1_PATH, "--export", out + "-quarnel.pdf"}, {EXPORT_FLOOR_PATH, out + "-floor.pdf"},
+                           runs);
+    std::remove((out + "-quarnel.pdf").c_str());
+    std::remove((out + "-floor.pdf").c_str());
+    std::printf("runs of each          %d\n", runs);
+    std::printf("                      wall        peak RSS     CPU\n");
+    std::printf("quarnel1 --export     %8.2f ms  %7.2f MiB  %7.2f ms\n", p.quarnel.milliseconds, p.quarnel.peakMiB,
+                p.quarnel.cpuMilliseconds);
+    std::printf("floor                 %8.2f ms  %7.2f MiB  %7.2f ms\n", p.floor.milliseconds, p.floor.peakMiB,
+                p.floor.cpuMilliseconds);
+    std::printf("ratio (target <= 1.2) %8.3f     %7.3f      %7.3f\n", p.quarnel.milliseconds / p.floor.milliseconds,
+                p.quarnel.peakMiB / p.floor.peakMiB, p.quarnel.cpuMilliseconds / p.floor.cpuMilliseconds);
+}
+
+void ComparePngs(const std::string& out, int runs)
+{
+    struct Case {
+        int dpi;
+        bool mono;
+    };
+    static const Case kCases[] = {{300, false}, {1200, false}, {2400, false}, {4800, false},
+                                  {9600, false}, {4800, true},  {9600, true}};
+    std::printf("runs of each %d; wall and CPU in ms, peak RSS in MiB; ratios quarnel1 / floor\n", runs);
+    std::printf("dpi   kind  | quarnel1 wall   CPU   peak | floor wall    CPU   peak | ratio wall  CPU\n");
+    for (const Case& c : kCases) {
+        const std::string side = std::to_string(std::lround(60.0 / 25.4 * c.dpi));
+        std::vector<std::string> quarnel = {QUARNEL1_PATH, "--export", out + "-quarnel.png", "--dpi",
+                                            std::to_string(c.dpi)};
+        std::vector<std::string> floor = {PNG_FLOOR_PATH, out + "-floor.png", side};
+        if (c.mono) {
+            quarnel.push_back("--mono");
+            floor.push_back("mono");
+        }
+        const Pair p = Compare(quarnel, floor, runs);
+        std::printf("%-5d %-5s | %9.1f %7.1f %6.1f | %9.1f %7.1f %6.1f | %9.3f %5.3f\n", c.dpi,
+                    c.mono ? "1-bit" : "grey", p.quarnel.milliseconds, p.quarnel.cpuMilliseconds, p.quarnel.peakMiB,
+                    p.floor.milliseconds, p.floor.cpuMilliseconds, p.floor.peakMiB,
+                    p.quarnel.milliseconds / p.floor.milliseconds, p.quarnel.cpuMilliseconds / p.floor.cpuMilliseconds);
+        std::fflush(stdout);
+    }
+    std::remove((out + "-quarnel.png").c_str());
+    std::remove((out + "-floor.png").c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    const bool png = argc > 1 && std::strcmp(argv[1], "png") == 0;
+    const char* runsArg = png ? (argc > 2 ? argv[2] : nullptr) : (argc > 1 ? argv[1] : nullptr);
+    const int runs = runsArg != nullptr ? std::max(1, std::atoi(runsArg)) : png ? 11 : 40;
     const std::string out = "/tmp/quarnel_export_bench_" + std::to_string(getpid());
-    const std::vector<std::string> quarnel = {QUARNEL1_PATH, "--export", out + "-quarnel.pdf"};
-    const std::vector<std::string> floor = {EXPORT_FLOOR_PATH, out + "-floor.pdf"};
-
-    // One run of each to warm the caches, then alternate.
-    RunOnce(quarnel);
-    RunOnce(floor);
-    std::vector<double> qTime, qCpu, qMemory, fTime, fCpu, fMemory;
-    for (int i = 0; i < runs; ++i) {
-        const Sample q = RunOnce(quarnel);
-        const Sample f = RunOnce(floor);
-        qTime.push_back(q.milliseconds);
-        qCpu.push_back(q.cpuMilliseconds);
-        qMemory.push_back(q.peakMiB);
-        fTime.push_back(f.milliseconds);
-        fCpu.push_back(f.cpuMilliseconds);
-        fMemory.push_back(f.peakMiB);
-    }
-    std::remove((out + "-quarnel.pdf").c_str());
-    std::remove((out + "-floor.pdf").c_str());
-
-    const double qt = Median(qTime), ft = Median(fTime), qm = Median(qMemory), fm = Median(fMemory);
-    const double qc = Median(qCpu), fc = Median(fCpu);
-    std::printf("runs of each          %d\n", runs);
-    std::printf("                      wall        peak RSS     CPU\n");
-    std::printf("quarnel1 --export     %8.2f ms  %7.2f MiB  %7.2f ms\n", qt, qm, qc);
-    std::printf("floor                 %8.2f ms  %7.2f MiB  %7.2f ms\n", ft, fm, fc);
-    std::printf("ratio (target <= 1.2) %8.3f     %7.3f      %7.3f\n", qt / ft, qm / fm, qc / fc);
+    if (png)
+        ComparePngs(out, runs);
+    else
+        ComparePdf(out, runs);
     return 0;
 }

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kMaxDpi = 9600;
-
 void PrintError(const QString& line)
 {
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
@@ -84,6 +82,7 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
         {"--print", &HeadlessOptions::print},
         {"--sky", &HeadlessOptions::sky},
         {"--south", &HeadlessOptions::southern},
+        {"--mono", &HeadlessOptions::mono},
         {"--help", &HeadlessOptions::help},
         {"--version", &HeadlessOptions::version},
     };
@@ -130,10 +129,17 @@ std::optional<UsageError> ParseOptions(const QStringList& args, HeadlessOptions*
                 return missing();
             bool ok = false;
             const int dpi = text->toInt(&ok);
-            if (!ok || dpi < 1 || dpi > kMaxDpi || !text->at(0).isDigit())
+            if (ok && dpi > kMaxPngDpi && text->at(0).isDigit())
+                return UsageError{QStringLiteral("quarnel1: --dpi : « %1 » dépasse la limite de %2 points par pouce "
+                                                 "(%3 × %3 pixels ; une image plus grande ne s'ouvrirait pas dans "
+                                                 "bien des logiciels)")
+                                      .arg(*text)
+                                      .arg(kMaxPngDpi)
+                                      .arg(PngSide(kMaxPngDpi))};
+            if (!ok || dpi < 1 || dpi > kMaxPngDpi || !text->at(0).isDigit())
                 return UsageError{QStringLiteral("quarnel1: --dpi : « %1 » n'est pas un entier entre 1 et %2")
                                       .arg(*text)
-                                      .arg(kMaxDpi)};
+                                      .arg(kMaxPngDpi)};
             options->dpi = dpi;
         } else {
             return UsageError{QStringLiteral("quarnel1: option inconnue : %1").arg(args[i])};
@@ -299,6 +305,11 @@ int RunHeadless(int argc, char** argv)
         }
     }
 
+    if (options.mono && exportFormat != ExportFormat::Png) {
+        PrintError(QStringLiteral("quarnel1: --mono ne vaut que pour --export FICHIER.png"));
+        return kUsageError;
+    }
+
     std::optional<SkyRequest> skyRequest;
     if (options.sky) {
         skyRequest.emplace();
@@ -315,7 +326,8 @@ int RunHeadless(int argc, char** argv)
         PrintStarsJson(skyRequest);
     if (exportFormat) {
         QString reason;
-        if (!ExportReticle(*options.exportPath, *exportFormat, options.dpi, &reason)) {
+        const PngSettings png = {.dpi = options.dpi, .mono = options.mono};
+        if (!ExportReticle(*options.exportPath, *exportFormat, png, &reason)) {
             PrintError(QStringLiteral("quarnel1: %1 : %2").arg(*options.exportPath, reason));
             return kFileError;
         }

@@ -8,7 +8,7 @@
 
 // The command line without a window:
 //   quarnel1 --stars  [--year Y] [--focal F] [--inner I] [--outer O] [--south] [--params FILE]
-//   quarnel1 --export OUT [same options] [--dpi N]
+//   quarnel1 --export OUT [same options] [--dpi N] [--mono]
 //   quarnel1 --print [--printer NAME] [same options]
 //   quarnel1 --sky --longitude L --latitude P [--at TIME] [same options]
 // Exit codes: ExitCode, in CommandLineUsage.h with the texts that --help gives them.
@@ -29,6 +29,7 @@ struct HeadlessOptions {
     std::optional<double> outerDiameter;
     bool southern = false;
     int dpi = 1200;
+    bool mono = false;
     bool help = false;
     bool version = false;
 };

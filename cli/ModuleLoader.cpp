@@ -28,8 +28,10 @@ void* LoadModuleEntry(const char* moduleFile, const char* entryName, std::string
         std::error_code error;
         if (!std::filesystem::exists(candidate, error))
             continue;
-        // Everything resolved now: a broken module fails here, not halfway through its work.
-        void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Functions are bound on their first call: binding all of them now would delay the
+        // window by a millisecond and more for the many it never calls. A module is built with
+        // this executable, and a missing library or data symbol still fails here.
+        void* module = dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (module == nullptr) {
             *failure = dlerror();
             return nullptr;

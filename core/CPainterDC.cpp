@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -148,12 +149,43 @@ void CPainterDC::DrawText(int x, int y, const QString& text)
     layout.endLayout();
     const QPointF topLeft = LogicalToDevice({x, y});
     m_painter.fillRect(QRectF(topLeft, QSizeF(line.naturalTextWidth(), line.ascent() + line.descent())), Qt::white);
-    if (m_textAsOutlines) {
+    if (m_textDrawing == TextDrawing::Glyphs) {
+        m_painter.setPen(Qt::black);
+        layout.draw(&m_painter, topLeft);
+        return;
+    }
+    if (m_textDrawing == TextDrawing::Outlines) {
         QPainterPath outlines;
         outlines.addText(topLeft + QPointF(0, line.ascent()), layout.font(), text);
         m_painter.fillPath(outlines, Qt::black);
         return;
     }
-    m_painter.setPen(Qt::black);
-    layout.draw(&m_painter, topLeft);
+    StampGlyphs(layout, topLeft, line.ascent() + line.descent());
+}
+
+// The glyphs are drawn on a mask of their own, at the fraction of a pixel by which the cell's
+// corner is off the pixel grid, and the mask is laid on the device at the whole pixel below
+// that corner. A band's offset moves the mask by whole pixels and changes nothing in it.
+void CPainterDC::StampGlyphs(const QTextLayout& layout, QPointF topLeft, double cellHeight)
+{
+    const QPoint corner(int(std::floor(topLeft.x())), int(std::floor(topLeft.y())));
+    // Room for the glyphs that reach out of their cell.
+    const int margin = int(std::ceil(cellHeight / 2));
+    const QRectF ink = layout.boundingRect().translated(topLeft);
+    const QRect mask(corner - QPoint(margin, margin),
+                     QSize(int(std::ceil(ink.right() - corner.x())), int(std::ceil(ink.bottom() - corner.y())))
+                         + QSize(2 * margin, 2 * margin));
+    if (!mask.intersects(QRect(QPoint(), QSize(m_painter.device()->width(), m_painter.device()->height()))))
+        return;
+    QImage glyphs(mask.size(), QImage::Format_Alpha8);
+    if (glyphs.isNull())
+        return;
+    glyphs.fill(Qt::transparent);
+    {
+        QPainter painter(&glyphs);
+        painter.setRenderHints(m_painter.renderHints());
+        painter.setPen(Qt::black);
+        layout.draw(&painter, topLeft - QPointF(mask.topLeft()));
+    }
+    m_painter.drawImage(mask.topLeft(), glyphs);
 }

@@ -8,6 +8,7 @@
 
 class QPainter;
 class QPointF;
+class QTextLayout;
 
 // A device context that paints through a QPainter on any device: a widget, a printer, a PDF
 // or SVG file, an image. The resolution (device units per inch) turns 0.01 mm units into
@@ -18,9 +19,14 @@ public:
     explicit CPainterDC(QPainter& painter);
     CPainterDC(QPainter& painter, double dotsPerInchX, double dotsPerInchY);
 
-    // Text drawn as filled glyph outlines rather than as text in the font: for a file that a
-    // reader may show with other fonts (SVG), the letters keep their exact shape and width.
-    void SetTextAsOutlines(bool outlines) { m_textAsOutlines = outlines; }
+    // How text is drawn: as text in the font; as filled glyph outlines, for a file that a
+    // reader may show with other fonts (SVG), so that the letters keep their exact shape and
+    // width; or stamped, for an image painted in bands: each text's glyphs drawn on a mask of
+    // their own and laid on the device at a whole pixel, so that a label cut by a band's edge
+    // comes out as in the whole image. (Qt's rasterizer rounds points differently at negative
+    // coordinates, where a band puts what lies above it.)
+    enum class TextDrawing { Glyphs, Outlines, Stamped };
+    void SetTextDrawing(TextDrawing drawing) { m_textDrawing = drawing; }
 
     // A logical point in device coordinates under the current mapping.
     QPointF LogicalToDevice(QPoint logical) const;
@@ -35,11 +41,12 @@ private:
     double ScaleY() const;
     void ApplyPen();
     const QFont& FittedFont();
+    void StampGlyphs(const QTextLayout& layout, QPointF topLeft, double cellHeight);
 
     QPainter& m_painter;
     double m_dpiX;
     double m_dpiY;
-    bool m_textAsOutlines = false;
+    TextDrawing m_textDrawing = TextDrawing::Glyphs;
     std::optional<CFont> m_fittedFor;  // the font and scale that m_fitted was made for
     double m_fittedScale = 0.0;
     QFont m_fitted;

@@ -5,10 +5,16 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "CPainterDC.h"
 #include "OffscreenApplication.h"
+#include "PngStreamWriter.h"
 #include "ReticleDrawing.h"
 #include "ScopeSettings.h"
 #include "WholeFile.h"
@@ -56,44 +62,101 @@ bool WriteSvg(QIODevice& device, QString* reason)
         return false;
     }
     // A reader of the SVG has its own fonts: the labels go as outlines to keep their shape.
-    PaintPaperPass(painter, kSvgResolution, true);
+    PaintPaperPass(painter, kSvgResolution, {.text = CPainterDC::TextDrawing::Outlines});
     return painter.end();
 }
 
-bool WritePng(QIODevice& device, int dpi, QString* reason)
+// The bits of each byte in the reverse order.
+constexpr std::array<uchar, 256> kReversed = [] {
+    std::array<uchar, 256> reversed{};
+    for (int byte = 0; byte < 256; ++byte)
+        for (int bit = 0; bit < 8; ++bit)
+            if ((byte & (1 << bit)) != 0)
+                reversed[byte] |= uchar(0x80 >> bit);
+    return reversed;
+}();
+
+// Packs a row of grey pixels one bit each, the leftmost in the high bit: 1 (white) where the
+// grey is light (128 or more), 0 (ink) where it is dark. Eight pixels at a time: read as one
+// little-endian word, their high bits are gathered into its top byte, leftmost lowest, by one
+// multiplication (each lands on a bit of its own, so nothing carries), then put in order.
+void PackBits(const uchar* grey, int width, uchar* bits)
 {
-    const int side = int(std::lround(kSquareInches * dpi));
-    QImage image(side, side, QImage::Format_Grayscale8);
-    if (image.isNull()) {
-        *reason = QStringLiteral("mémoire insuffisante pour une image de %1 × %1 pixels").arg(side);
-        return false;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    constexpr std::uint64_t kGather = 0x0002040810204081;
+    const int whole = width / 8;
+    for (int byte = 0; byte < whole; ++byte) {
+        std::uint64_t eight;
+        std::memcpy(&eight, grey + 8 * byte, sizeof eight);
+        bits[byte] = kReversed[((eight & kHighBits) * kGather) >> 56];
     }
-    image.fill(Qt::white);
-    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    {
-        QPainter painter(&image);
-        PaintPaperPass(painter, dpi);
+    if (whole * 8 < width) {
+        uchar last = 0;
+        for (int x = whole * 8; x < width; ++x)
+            last |= uchar(grey[x] >= 128 ? 0x80 >> (x - whole * 8) : 0);
+        bits[whole] = last;
     }
-    if (!image.save(&device, "PNG")) {
-        *reason = QStringLiteral("le PNG n'a pas pu être écrit");
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
 
-void PaintPaperPass(QPainter& painter, double dpi, bool textAsOutlines)
+void PaintPaperPass(QPainter& painter, double dpi, const PaperPass& pass)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, pass.antialiased);
+    painter.setRenderHint(QPainter::TextAntialiasing, pass.antialiased);
     CPainterDC dc(painter, dpi, dpi);
-    dc.SetTextAsOutlines(textAsOutlines);
+    dc.SetTextDrawing(pass.text);
     dc.SetMapMode(MM_HIMETRIC);
-    dc.SetViewportOrg(0, 0);
+    dc.SetViewportOrg(0, -pass.top);
     ReticlePassState state;
     DrawReticle(dc, kPaperDrawing, ScopeSettings, state);
+}
+
+int PngSide(int dpi)
+{
+    return int(std::lround(kSquareInches * dpi));
+}
+
+// The drawing is painted band by band, each band on an image of its own height with the pass
+// moved up by the band's top row, and each band is encoded as soon as it is painted: memory
+// holds one band, whatever the resolution. Every primitive is painted whole in every band and
+// the device clips it, so each pixel comes out as in a single image of the whole square (the
+// labels stamped: see CPainterDC::TextDrawing).
+bool WriteReticlePng(QIODevice& device, const PngSettings& settings, QString* reason)
+{
+    const int side = PngSide(settings.dpi);
+    const int bandRows = std::clamp(settings.bandRows > 0 ? settings.bandRows : kPngBandBytes / side, 1, side);
+    QImage band(side, bandRows, QImage::Format_Grayscale8);
+    if (band.isNull()) {
+        *reason = QStringLiteral("mémoire insuffisante pour une bande de %1 × %2 pixels").arg(side).arg(bandRows);
+        return false;
+    }
+
+    std::vector<uchar> packed(settings.mono ? (side + 7) / 8 : 0);
+    PngStreamWriter png(device);
+    bool written = png.Begin(side, side, settings.mono ? 1 : 8, settings.dpi, ReticlePngEncoding());
+    for (int top = 0; written && top < side; top += bandRows) {
+        band.fill(Qt::white);
+        {
+            QPainter painter(&band);
+            PaintPaperPass(painter, settings.dpi,
+                           {.top = top, .antialiased = !settings.mono, .text = CPainterDC::TextDrawing::Stamped});
+        }
+        const int rows = std::min(bandRows, side - top);
+        if (!settings.mono) {
+            written = png.WriteRows(band.constBits(), band.bytesPerLine(), rows);
+            continue;
+        }
+        for (int row = 0; written && row < rows; ++row) {
+            PackBits(band.constScanLine(row), side, packed.data());
+            written = png.WriteRows(packed.data(), 0, 1);
+        }
+    }
+    if (written)
+        written = png.End();
+    if (!written)
+        *reason = png.Failure();
+    return written;
 }
 
 std::optional<ExportFormat> ExportFormatOf(const QString& path)
@@ -108,7 +171,7 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path)
     return std::nullopt;
 }
 
-bool ExportReticle(const QString& path, ExportFormat format, int dpi, QString* reason)
+bool ExportReticle(const QString& path, ExportFormat format, const PngSettings& png, QString* reason)
 {
     const OffscreenApplication application;
     return WriteWholeFile(
@@ -120,7 +183,7 @@ bool ExportReticle(const QString& path, ExportFormat format, int dpi, QString* r
             case ExportFormat::Svg:
                 return WriteSvg(device, why);
             case ExportFormat::Png:
-                return WritePng(device, dpi, why);
+                return WriteReticlePng(device, png, why);
             }
             return false;
         },

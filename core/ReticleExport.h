@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "CPainterDC.h"
+
+class QIODevice;
 class QPainter;
 
 // The paper drawing of ScopeSettings written to a file at 1:1, without a window:
@@ -19,11 +22,42 @@ inline constexpr char kReticleTitle[] = "Réticule";
 // The format that path's extension names (case aside), or nothing.
 std::optional<ExportFormat> ExportFormatOf(const QString& path);
 
+// How a paper pass paints: on a band of an image, the device row it starts at; for the devices
+// that need it, no grey edge pixels, and how its labels are drawn.
+struct PaperPass {
+    int top = 0;
+    bool antialiased = true;
+    CPainterDC::TextDrawing text = CPainterDC::TextDrawing::Glyphs;
+};
+
 // The paper pass of ScopeSettings on painter, its viewport origin at the device's top-left
-// corner (a printer's: its printable area's), at dpi device units per inch.
-void PaintPaperPass(QPainter& painter, double dpi, bool textAsOutlines = false);
+// corner (a printer's: its printable area's) less pass.top rows, at dpi device units per inch.
+void PaintPaperPass(QPainter& painter, double dpi, const PaperPass& pass = {});
+
+// The PNG's resolution and kind: 8-bit grey with smooth edges, or 1 bit a pixel (ink or film,
+// no grey) for photoplotters. bandRows is the height of the bands it is painted and encoded in;
+// 0 chooses it from kPngBandBytes.
+struct PngSettings {
+    int dpi = 1200;
+    bool mono = false;
+    int bandRows = 0;
+};
+
+// The finest PNG written: 19200 dpi (pixels of 1.3 µm) gives a square of 45354 pixels a side,
+// 2.06 billion pixels, just under the 2^31 that many readers count in a signed 32-bit integer.
+// It is written in about six seconds; the time grows with the square of the resolution.
+inline constexpr int kMaxPngDpi = 19200;
+
+// The bytes of grey pixels painted at a time: a band is this much, whatever the resolution.
+inline constexpr int kPngBandBytes = 1 << 20;
+
+// The side of the PNG's square in pixels.
+int PngSide(int dpi);
+
+// The PNG of the paper drawing of ScopeSettings, written to device as it is painted. Needs a
+// GUI application object. On failure gives false and, in reason, why (French).
+bool WriteReticlePng(QIODevice& device, const PngSettings& settings, QString* reason);
 
 // Writes the file atomically (nothing partial, an old file kept on failure). Makes an
-// OffscreenApplication for the fonts. On failure
-// gives false and, in reason, why (French).
-bool ExportReticle(const QString& path, ExportFormat format, int dpi, QString* reason);
+// OffscreenApplication for the fonts. On failure gives false and, in reason, why (French).
+bool ExportReticle(const QString& path, ExportFormat format, const PngSettings& png, QString* reason);

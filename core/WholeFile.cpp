@@ -22,6 +22,45 @@ int WriteAll(QFileDevice& file, const QByteArray& bytes)
     return errno != 0 ? errno : -1;
 }
 
+// Passes the content on to the file as it is made, so that a large file is never held in
+// memory, and keeps errno of the first write that fails: by the time the writer gives up,
+// other calls have overwritten it. After a failure every write fails.
+class FileSink final : public QIODevice {
+public:
+    explicit FileSink(QFileDevice& file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+    // errno of the failed write, -1 if it left none, 0 while every byte has reached the file.
+    int Error() const { return m_error; }
+
+    // Flushes what the file still buffers; gives Error().
+    int Finish()
+    {
+        if (m_error == 0) {
+            errno = 0;
+            if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
+                m_error = errno != 0 ? errno : -1;
+        }
+        return m_error;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_error != 0)
+            return -1;
+        errno = 0;
+        if (m_file.write(data, size) == size && m_file.error() == QFileDevice::NoError)
+            return size;
+        m_error = errno != 0 ? errno : -1;
+        return -1;
+    }
+
+private:
+    QFileDevice& m_file;
+    int m_error = 0;
+};
+
 }  // namespace
 
 bool WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QString*)>& write, QString* reason,
@@ -38,33 +77,40 @@ bool WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QS
         return false;
     }
 
-    // The content is made in memory first, so that nothing is touched when making it fails.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!write(buffer, reason))
-        return false;
-    const QByteArray& bytes = buffer.data();
-
     if (inPlace) {
+        // A device or a pipe cannot take back what it was given: the content is made in memory
+        // first, so that nothing reaches it when making it fails.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!write(buffer, reason))
+            return false;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
             *reason = WriteOpenFailure(path, file);
             return false;
         }
-        if (const int error = WriteAll(file, bytes)) {
+        if (const int error = WriteAll(file, buffer.data())) {
             *reason = WriteFailure(error, file);
             return false;
         }
         return true;
     }
 
+    // The content goes to a temporary file beside the target, which replaces the target only
+    // once it is whole; on any failure it is removed and the old file stays as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *reason = WriteOpenFailure(path, file);
         return false;
     }
-    if (const int error = WriteAll(file, bytes)) {
+    FileSink sink(file);
+    const bool made = write(sink, reason);
+    if (const int error = sink.Finish()) {
         *reason = WriteFailure(error, file);
+        file.cancelWriting();
+        return false;
+    }
+    if (!made) {
         file.cancelWriting();
         return false;
     }

@@ -12,10 +12,10 @@ enum class NonRegularTarget {
     Refuse,        // "ce n'est pas un fichier ordinaire"
 };
 
-// Writes a whole file, all or nothing. The content is made in memory, then written to a
-// temporary file beside the target that replaces it only once every byte is known to be on
-// disk: a failed write leaves no partial file and the old file as it was. A device or a pipe
-// is never renamed over, since that would replace the node itself.
+// Writes a whole file, all or nothing. The content goes, as it is made, to a temporary file
+// beside the target that replaces it only once every byte is known to be on disk: a failed
+// write leaves no partial file and the old file as it was. A device or a pipe is never renamed
+// over, since that would replace the node itself; its content is made in memory first.
 //
 // write fills the device and gives false, with its reason, when it cannot. On failure the
 // function gives false and, in reason, why (French).

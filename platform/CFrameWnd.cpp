@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 
+#include <iterator>
 #include <set>
 
 #include "CDocument.h"
@@ -61,10 +63,8 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context)
     m_windowTitle = DocTemplateWindowTitle(resourceId);
     setWindowTitle(m_windowTitle);
 
-    QIcon icon;
-    for (const char* path : resources->icons)
-        icon.addFile(QString::fromUtf8(path));
-    setWindowIcon(icon);
+    m_icons = resources->icons;
+    m_iconCount = std::size(resources->icons);
 
     // A command directly on the menu bar gets an action of its own: the bar would show the
     // toolbar picture of the shared action instead of the text.
@@ -288,6 +288,26 @@ void CFrameWnd::ExitHelpMode()
     QApplication::restoreOverrideCursor();
     if (auto* bar = findChild<CStatusBar*>())
         bar->SetPaneText(0, LoadResString(AFX_IDS_IDLEMESSAGE));
+}
+
+// The window's icon is read once the window has painted its first frame: its scalable picture
+// brings in Qt's icon plugin, the MIME database and the image plugins, which would only delay
+// that frame.
+bool CFrameWnd::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_icons != nullptr) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, icons = m_icons, count = m_iconCount] {
+                QIcon icon;
+                for (std::size_t i = 0; i < count; ++i)
+                    icon.addFile(QString::fromUtf8(icons[i]));
+                setWindowIcon(icon);
+            },
+            Qt::QueuedConnection);
+        m_icons = nullptr;
+    }
+    return QMainWindow::event(event);
 }
 
 void CFrameWnd::closeEvent(QCloseEvent* event)

@@ -72,6 +72,7 @@ protected:
     virtual int OnCreate(CCreateContext* context);
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // A new action that sends id, with the command's prompt and tooltip.
@@ -80,6 +81,8 @@ private:
     void EnterHelpMode();
     void ExitHelpMode();
 
+    const char* const* m_icons = nullptr;  // the pictures of the icon, until it is set
+    std::size_t m_iconCount = 0;
     QString m_windowTitle;
     CDocument* m_document = nullptr;
     CCmdTarget* m_view = nullptr;

@@ -3,22 +3,12 @@
 #include <QAction>
 #include <QEvent>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 #include "CFrameWnd.h"
 #include "CHelpWindow.h"
 #include "CStatusBar.h"
 #include "ResourceTables.h"
-
-namespace {
-
-// The strip's pictures are drawn at twice their size, so that they stay sharp on screens
-// that scale the interface.
-constexpr int kPictureScale = 2;
-
-}  // namespace
 
 CToolBar::CToolBar()
 {
@@ -51,21 +41,12 @@ bool CToolBar::LoadToolBar(unsigned id)
     const ToolbarTemplate* resource = FindToolbar(id);
     if (resource == nullptr || m_frame == nullptr)
         return false;
-    QSvgRenderer strip{QString::fromUtf8(resource->images)};
-    if (!strip.isValid())
+    const QImage image =
+        QImage(QString::fromUtf8(resource->images)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
         return false;
 
     const QSize button(resource->buttonWidth, resource->buttonHeight);
-    std::size_t pictures = 0;
-    for (std::size_t i = 0; i < resource->buttonCount; ++i)
-        pictures += resource->buttons[i] != 0 ? 1 : 0;
-    QImage image(button.width() * static_cast<int>(pictures) * kPictureScale,
-                 button.height() * kPictureScale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        strip.render(&painter);
-    }
 
     clear();
     setIconSize(button);
@@ -76,10 +57,10 @@ bool CToolBar::LoadToolBar(unsigned id)
             addSeparator();
             continue;
         }
-        QPixmap pixmap = QPixmap::fromImage(image.copy(picture * button.width() * kPictureScale, 0,
-                                                       button.width() * kPictureScale,
-                                                       button.height() * kPictureScale));
-        pixmap.setDevicePixelRatio(kPictureScale);
+        QPixmap pixmap = QPixmap::fromImage(image.copy(picture * button.width() * kStripScale, 0,
+                                                       button.width() * kStripScale,
+                                                       button.height() * kStripScale));
+        pixmap.setDevicePixelRatio(kStripScale);
         ++picture;
         QAction* action = m_frame->GetCommandAction(command);
         if (action->icon().isNull())

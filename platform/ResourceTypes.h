@@ -60,8 +60,15 @@ struct ToolbarTemplate {
     int buttonWidth, buttonHeight;  // pixels
     const unsigned* buttons;        // command ids in order; 0 is a separator
     std::size_t buttonCount;
-    const char* images;             // resource path of the strip of button pictures
+    const char* images;             // resource path of the strip of button pictures, drawn
+                                    // from scalable at kStripScale times its size
+    const char* scalable;           // resource path of the strip's scalable picture
 };
+
+// The toolbar strips are drawn at twice their size, so that they stay sharp on screens that
+// scale the interface. They are drawn when the program is built (render_toolbar_strips), not
+// each time the window opens.
+inline constexpr int kStripScale = 2;
 
 // A string-table entry; a command's entry is "status-bar prompt\ntooltip".
 struct StringEntry {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 ScreenState CheckScreen()
 {
@@ -11,9 +11,11 @@ ScreenState CheckScreen()
     const bool x11 = platform.startsWith("xcb") || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     if (!x11)
         return ScreenState::Reachable;
-    if (Display* display = XOpenDisplay(nullptr)) {
-        XCloseDisplay(display);
+    // Qt's own connection is an XCB one: a bare XCB connection is the least that tells.
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (reached)
         return ScreenState::Reachable;
-    }
     return qEnvironmentVariableIsEmpty("DISPLAY") ? ScreenState::NoDisplay : ScreenState::NotAnswering;
 }

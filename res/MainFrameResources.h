@@ -51,11 +51,14 @@ inline constexpr unsigned kPlusToolbarButtons[] = {
 };
 
 inline constexpr ToolbarTemplate kMainToolbar = {
-    IDR_MAINFRAME, 32, 32, kMainToolbarButtons, std::size(kMainToolbarButtons), ":/images/toolbar128.svg"};
+    IDR_MAINFRAME, 32, 32, kMainToolbarButtons, std::size(kMainToolbarButtons), ":/images/toolbar128.png",
+    ":/images/toolbar128.svg"};
 inline constexpr ToolbarTemplate kMinusToolbar = {
-    IDR_MINUS_TOOLBAR, 30, 20, kMinusToolbarButtons, std::size(kMinusToolbarButtons), ":/images/toolbar151.svg"};
+    IDR_MINUS_TOOLBAR, 30, 20, kMinusToolbarButtons, std::size(kMinusToolbarButtons), ":/images/toolbar151.png",
+    ":/images/toolbar151.svg"};
 inline constexpr ToolbarTemplate kPlusToolbar = {
-    IDR_PLUS_TOOLBAR, 30, 20, kPlusToolbarButtons, std::size(kPlusToolbarButtons), ":/images/toolbar156.svg"};
+    IDR_PLUS_TOOLBAR, 30, 20, kPlusToolbarButtons, std::size(kPlusToolbarButtons), ":/images/toolbar156.png",
+    ":/images/toolbar156.svg"};
 
 // Control ids of the two step toolbars (the main toolbar has AFX_IDW_TOOLBAR).
 inline constexpr unsigned kMinusToolbarBarId = AFX_IDW_TOOLBAR + 2;

@@ -8,11 +8,14 @@ exec 3>&1 1>&2
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libcups2-dev: the program reads CUPS's answer to its print jobs. cups (the server, its
 # filters, Ghostscript): the tests print through a private CUPS server of their own and
-# rasterise what its queues receive.
+# rasterise what its queues receive. libpng-dev, zlib1g-dev: the PNG export streams its rows
+# through them; pngcheck: the tests read its PNGs with a second reader. libxdamage-dev: the
+# window start-up benchmark sees the first paint through the X server's Damage extension.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libx11-dev libcups2-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev liberfa-dev poppler-utils xvfb locales cups ghostscript
+  libpng-dev zlib1g-dev libxdamage-dev
+  libgtest-dev libbenchmark-dev liberfa-dev poppler-utils pngcheck xvfb locales cups ghostscript
   # the Debian package and the checks of it and of its desktop files
   dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db
 )

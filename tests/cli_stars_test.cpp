@@ -155,7 +155,7 @@ TEST(CommandLineStars, HelpAndVersion)
     const Outcome help = Quarnel({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--stars", "--export", "--print", "--printer", "--year", "--focal", "--inner",
-                               "--outer", "--south", "--params", "--dpi"})
+                               "--outer", "--south", "--params", "--dpi", "--mono"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const Outcome version = Quarnel({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -115,27 +115,83 @@ TEST_F(ExportCli, SvgIsSixtyMillimetresSquareAtTrueSize)
     ExpectTrueSize(image, dpi);
 }
 
+// What a second reader, pngcheck, says of a PNG: its one-line summary, empty if it finds a fault.
+QString PngCheck(const QString& png)
+{
+    QProcess process;
+    process.start(QStringLiteral("pngcheck"), {png});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 struct PngCase {
-    QStringList dpiArgs;
+    QStringList extraArgs;
     int dpi;
+    const char* kind;  // as pngcheck names it
 };
 
+// Both kinds keep their resolution and their size; the 1-bit one has no grey pixel at all.
 TEST_F(ExportCli, PngKeepsItsResolutionAndTrueSize)
 {
-    const PngCase cases[] = {{{}, 1200}, {{QStringLiteral("--dpi"), QStringLiteral("600")}, 600}};
+    const PngCase cases[] = {
+        {{}, 1200, "8-bit grayscale"},
+        {{QStringLiteral("--dpi"), QStringLiteral("600")}, 600, "8-bit grayscale"},
+        {{QStringLiteral("--mono")}, 1200, "1-bit grayscale"},
+        {{QStringLiteral("--mono"), QStringLiteral("--dpi=2400")}, 2400, "1-bit grayscale"},
+    };
     for (const PngCase& c : cases) {
-        SCOPED_TRACE(c.dpi);
-        const QString png = Path(QStringLiteral("reticle-%1.png").arg(c.dpi));
-        const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), png} + kReticle + c.dpiArgs);
+        SCOPED_TRACE(c.extraArgs.join(' ').toStdString());
+        const QString png = Path(QStringLiteral("reticle-%1.png").arg(c.extraArgs.join(QString())));
+        const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), png} + kReticle + c.extraArgs);
         ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
-        const QImage image(png);
+        const QString check = PngCheck(png);
+        EXPECT_TRUE(check.contains(QStringLiteral("OK: "))) << check.toStdString();
+        EXPECT_TRUE(check.contains(QString::fromLatin1(c.kind))) << check.toStdString();
+
+        const QImage image = QImage(png).convertToFormat(QImage::Format_Grayscale8);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.width(), int(std::lround(60 / 25.4 * c.dpi)));
         EXPECT_EQ(image.height(), image.width());
         EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, c.dpi, 0.01);
         EXPECT_NEAR(image.dotsPerMeterY() * 0.0254, c.dpi, 0.01);
         EXPECT_EQ(qGray(image.pixel(1, 1)), 255);
+        if (c.extraArgs.contains(QStringLiteral("--mono"))) {
+            bool onlyInkAndWhite = true;
+            for (int y = 0; y < image.height() && onlyInkAndWhite; ++y)
+                for (const uchar grey : QByteArrayView(image.constScanLine(y), image.width()))
+                    onlyInkAndWhite = onlyInkAndWhite && (grey == 0 || grey == 255);
+            EXPECT_TRUE(onlyInkAndWhite);
+        }
         ExpectTrueSize(image, image.dotsPerMeterX() * 0.0254);
+    }
+}
+
+// A resolution past the limit, or --mono for a format that has no pixels, is refused before
+// anything is computed or written; the message names the limit.
+TEST_F(ExportCli, ResolutionPastTheLimitAndMonoOutsideAPngAreUsageErrors)
+{
+    const struct {
+        QStringList args;
+        QString message;
+    } cases[] = {
+        {{QStringLiteral("--export"), Path(QStringLiteral("fine.png")), QStringLiteral("--dpi"), QStringLiteral("19201")},
+         QStringLiteral("quarnel1: --dpi : « 19201 » dépasse la limite de 19200 points par pouce (45354 × 45354 "
+                        "pixels ; une image plus grande ne s'ouvrirait pas dans bien des logiciels)")},
+        {{QStringLiteral("--export"), Path(QStringLiteral("zero.png")), QStringLiteral("--dpi"), QStringLiteral("0")},
+         QStringLiteral("quarnel1: --dpi : « 0 » n'est pas un entier entre 1 et 19200")},
+        {{QStringLiteral("--export"), Path(QStringLiteral("mono.pdf")), QStringLiteral("--mono")},
+         QStringLiteral("quarnel1: --mono ne vaut que pour --export FICHIER.png")},
+        {{QStringLiteral("--stars"), QStringLiteral("--mono")},
+         QStringLiteral("quarnel1: --mono ne vaut que pour --export FICHIER.png")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome run = Quarnel(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.errorLines, QStringList{c.message});
+        EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
     }
 }
 
@@ -190,8 +246,9 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
 {
     const QByteArray old = "the previous reticle";
     const QString kept = Path(QStringLiteral("kept.pdf"));
-    {
-        QFile file(kept);
+    const QString keptPng = Path(QStringLiteral("kept.png"));
+    for (const QString& path : {kept, keptPng}) {
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
@@ -208,7 +265,8 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
         // A file-size limit of 1 KiB makes the write fail as a full disk does.
         {"no room", kept, QStringLiteral("trap '' XFSZ; ulimit -f 2;"),
          QStringLiteral("écriture impossible (fichier trop grand pour cet emplacement)")},
-        {"no room for a PNG", Path(QStringLiteral("kept.png")), QStringLiteral("trap '' XFSZ; ulimit -f 2;"),
+        // The PNG is streamed as it is painted: at 20 KiB the limit stops it after a few bands.
+        {"no room for a PNG", keptPng, QStringLiteral("trap '' XFSZ; ulimit -f 40;"),
          QStringLiteral("écriture impossible (fichier trop grand pour cet emplacement)")},
     };
     for (const auto& c : cases) {
@@ -217,10 +275,13 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
         EXPECT_EQ(run.exitCode, 3);
         ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
         EXPECT_EQ(run.errorLines[0], QStringLiteral("quarnel1: ") + c.path + QStringLiteral(" : ") + c.reason);
-        EXPECT_EQ(Entries(), (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("kept.pdf")}));
-        QFile file(kept);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(Entries(),
+                  (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("kept.pdf"), QStringLiteral("kept.png")}));
+        for (const QString& path : {kept, keptPng}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), old);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // prompt and tooltip; the pictures and help pages the tables name exist.
 
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextDocument>
@@ -116,12 +117,24 @@ TEST(PicturesTest, EveryToolbarStripHoldsOnePicturePerButton)
 {
     shell_test::Application();
     for (const ToolbarTemplate* toolbar : kToolbars) {
-        QSvgRenderer strip{QString::fromUtf8(toolbar->images)};
-        ASSERT_TRUE(strip.isValid()) << toolbar->images;
+        SCOPED_TRACE(toolbar->scalable);
+        QSvgRenderer strip{QString::fromUtf8(toolbar->scalable)};
+        ASSERT_TRUE(strip.isValid());
         int buttons = 0;
         for (std::size_t i = 0; i < toolbar->buttonCount; ++i)
             buttons += toolbar->buttons[i] != 0 ? 1 : 0;
-        EXPECT_EQ(strip.defaultSize(), QSize(toolbar->buttonWidth * buttons, toolbar->buttonHeight)) << toolbar->images;
+        const QSize size(toolbar->buttonWidth * buttons, toolbar->buttonHeight);
+        EXPECT_EQ(strip.defaultSize(), size);
+
+        // The strip drawn when the program was built is the scalable picture's, pixel for pixel.
+        QImage drawn(size * kStripScale, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            strip.render(&painter);
+        }
+        EXPECT_EQ(QImage(QString::fromUtf8(toolbar->images)).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  drawn);
     }
     EXPECT_EQ(QSvgRenderer(QString::fromUtf8(kSplashPath)).defaultSize(), QSize(520, 317));
     EXPECT_EQ(QImage(QString::fromUtf8(kIcon32Path)).size(), QSize(32, 32));

@@ -10,6 +10,7 @@
 #include "CHelpWindow.h"
 #include "CPrintInfo.h"
 #include "LockKeys.h"
+#include "MainFrameResources.h"
 #include "ResourceIds.h"
 #include "ResourceTables.h"
 #include "shell_test_support.h"
@@ -150,6 +151,22 @@ TEST_F(FrameTest, StepButtonLabelsAreSharpAndAsTallAsTwoLinesAllow)
         }
     }
     EXPECT_GE(tallest, 7);
+}
+
+// The icon comes once the window has painted its first frame, the scalable picture with the
+// 32 and 16 pixel ones, at every size as if it had been set at once.
+TEST_F(FrameTest, WindowHasItsIconOnceShown)
+{
+    QTRY_VERIFY(!Frame()->windowIcon().isNull());
+    QIcon expected;
+    for (const char* path : {kIconPath, kIcon32Path, kIcon16Path})
+        expected.addFile(QString::fromUtf8(path));
+    for (const int side : {16, 32, 48, 64, 128}) {
+        SCOPED_TRACE(side);
+        const QImage shown = Frame()->windowIcon().pixmap(QSize(side, side)).toImage();
+        EXPECT_EQ(shown.size(), QSize(side, side));
+        EXPECT_EQ(shown, expected.pixmap(QSize(side, side)).toImage());
+    }
 }
 
 TEST_F(FrameTest, NoMenuOffersToHideABar)
