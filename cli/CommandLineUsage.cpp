@@ -9,7 +9,7 @@ namespace {
 const char* const kForms[] = {
     "[FICHIER] [-Embedding|-Automation]",
     "--stars [options]",
-    "--export FICHIER.pdf|FICHIER.svg|FICHIER.png [options] [--dpi N] [--mono]",
+    "--export FICHIER.pdf|FICHIER.svg|FICHIER.png [options] [--dpi N]",
     "--print [--printer NOM] [options]",
     "--sky --longitude L --latitude P [--at INSTANT] [options]",
 };
@@ -56,7 +56,9 @@ const UsageOption kOptions[] = {
      "résolution du PNG en points par pouce, de 1 à 19200 (défaut : 1200) ; 19200 donnent un carré "
      "de 45354 pixels de côté, près des 2^31 pixels au-delà desquels bien des logiciels ne savent "
      "plus ouvrir une image"},
-    {"--mono", "", "PNG à 1 bit par pixel, noir ou blanc sans gris, pour les phototraceurs et les flasheuses"},
+    {"--mono", "",
+     "avec --export FICHIER.png : un PNG à 1 bit par pixel, noir ou blanc sans gris, pour les "
+     "phototraceurs et les flasheuses"},
     {"--help", "", "affiche cette aide"},
     {"--version", "", "affiche la version"},
 };
