@@ -13,6 +13,7 @@
 #include "ResourceIds.h"
 #include "ReticleMessages.h"
 #include "ScopeSettings.h"
+#include "SharedTemporaryTemplate.h"
 #include "file_test_support.h"
 #include "polar_scope_test_support.h"
 
@@ -48,7 +49,7 @@ protected:
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{SharedTemporaryTemplate(QStringLiteral("quarnel-files"))};
     MessageRecorder m_boxes;
 };
 

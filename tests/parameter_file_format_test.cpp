@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "SharedTemporaryTemplate.h"
 #include "file_test_support.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{SharedTemporaryTemplate(QStringLiteral("quarnel-files"))};
 };
 
 TEST_F(ParameterFileOnDisk, WorkedExampleByteForByte)

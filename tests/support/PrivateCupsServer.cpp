@@ -1,5 +1,7 @@
 #include "PrivateCupsServer.h"
 
+#include "SharedTemporaryTemplate.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,13 +56,6 @@ CreateSelfSignedCerts No
 
 const char* const kFolders[] = {"etc/ppd", "spool/tmp", "cache", "state", "log", "out", "client", "home"};
 
-// A socket path must fit in sockaddr_un; a long TMPDIR gives way to /tmp.
-QString FolderTemplate()
-{
-    const QString inTemp = QDir::tempPath() + QStringLiteral("/qcups-XXXXXX");
-    return inTemp.size() < 80 ? inTemp : QStringLiteral("/tmp/qcups-XXXXXX");
-}
-
 bool WriteText(const QString& path, const QString& text)
 {
     QFile file(path);
@@ -69,7 +64,7 @@ bool WriteText(const QString& path, const QString& text)
 
 }  // namespace
 
-PrivateCupsServer::PrivateCupsServer() : m_dir(FolderTemplate()) {}
+PrivateCupsServer::PrivateCupsServer() : m_dir(SharedTemporaryTemplate(QStringLiteral("qcups"))) {}
 
 PrivateCupsServer::~PrivateCupsServer()
 {
