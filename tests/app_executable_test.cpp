@@ -203,14 +203,16 @@ struct ToolRun {
     QString err;
 };
 
-// A tool of the machine's, with HOME and the configuration folder in `home` so that no user
-// setting reaches it.
+// A tool of the machine's, with HOME, the configuration folder and the temporary folder in
+// `home`, so that no user setting reaches it and what it leaves behind (lintian leaves a file
+// in the temporary folder each time) goes with the test's folder.
 ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& home,
             const QString& workingFolder = QString(), int timeoutMs = 60000)
 {
     QProcess process;
     QProcessEnvironment env = Environment(QStringLiteral("offscreen"), home);
     env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("TMPDIR"), home);
     env.insert(QStringLiteral("MANPAGER"), QStringLiteral("cat"));
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
