@@ -126,13 +126,15 @@ bool PrivateCupsServer::Start(QString* error)
     return false;
 }
 
+// CUPS's administration tools are named by their place: /usr/sbin is not in an ordinary
+// user's PATH on Debian.
 bool PrivateCupsServer::Admin(const QString& program, const QStringList& arguments, QString* error)
 {
     QProcess process;
     process.setProcessEnvironment(ClientEnvironment());
     process.start(program, QStringList{QStringLiteral("-h"), Socket()} + arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        *error = program + ' ' + arguments.join(' ') + QStringLiteral(": ")
+        *error = program + ' ' + arguments.join(' ') + QStringLiteral(": ") + process.errorString() + '\n'
                  + QString::fromLocal8Bit(process.readAllStandardError()) + ErrorLog();
         return false;
     }
@@ -141,7 +143,7 @@ bool PrivateCupsServer::Admin(const QString& program, const QStringList& argumen
 
 bool PrivateCupsServer::AddQueue(const QString& name, const QString& ppd, QString* error)
 {
-    return Admin(QStringLiteral("lpadmin"),
+    return Admin(QStringLiteral("/usr/sbin/lpadmin"),
                  {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                   QStringLiteral("file://") + DeviceFile(name), QStringLiteral("-P"), ppd},
                  error);
@@ -149,12 +151,12 @@ bool PrivateCupsServer::AddQueue(const QString& name, const QString& ppd, QStrin
 
 bool PrivateCupsServer::SetDefault(const QString& name, QString* error)
 {
-    return Admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}, error);
+    return Admin(QStringLiteral("/usr/sbin/lpadmin"), {QStringLiteral("-d"), name}, error);
 }
 
 bool PrivateCupsServer::RejectJobs(const QString& name, QString* error)
 {
-    return Admin(QStringLiteral("cupsreject"), {name}, error);
+    return Admin(QStringLiteral("/usr/sbin/cupsreject"), {name}, error);
 }
 
 QString PrivateCupsServer::Socket() const
