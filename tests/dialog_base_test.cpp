@@ -17,6 +17,7 @@
 #include "MainFrameResources.h"
 #include "ResourceIds.h"
 #include "dialog_test_support.h"
+#include "menu_bar_test_support.h"
 
 namespace {
 
@@ -144,6 +145,27 @@ TEST_F(DialogBase, MenuItemsAndButtonsReachTheMessageMap)
 }
 
 // Escape, the close box and "Annuler" all ask OnCancel; one that declines keeps the window.
+// Moving along the menu bar with the keyboard highlights the item that Return would choose,
+// a pop-up's title as well as a command on the bar, and nothing once the bar is left.
+TEST_F(DialogBase, TheItemReachedWithTheKeyboardIsHighlighted)
+{
+    TestDialog dlg;
+    std::vector<QStringList> seen;
+    ModalScript script;
+    script.Then([&](QDialog* window) {
+        auto* bar = window->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        seen.push_back(HighlightedMenuBarItems(bar));
+        for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right, Qt::Key_Escape}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            seen.push_back(HighlightedMenuBarItems(bar));
+        }
+        window->reject();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(seen, (std::vector<QStringList>{{}, {"&Fichier"}, {"Direct"}, {"Personne"}, {}}));
+}
+
 TEST_F(DialogBase, CancellingGoesThroughOnCancel)
 {
     TestDialog dlg;

@@ -445,6 +445,74 @@ TEST_F(ReticleFiles, AFailedSaveKeepsTheOldFileAndTheCaption)
     EXPECT_TRUE(QFileInfo(Path("lien.qnl")).isSymLink());
 }
 
+// Keys only, as on a machine without a mouse: Alt, Right to the command, Return. Once the
+// command (and the file dialog it opened) is over, the keys reach the field that had the focus
+// before, or the one the command sent it to: what is typed lands there and Escape closes the
+// parameters dialog.
+TEST_F(ReticleFiles, MenuCommandsChosenWithKeysGiveTheFocusBack)
+{
+    WriteBytes(Path("existant.qnl"), WorkedExampleBytes());
+    // A key goes where the keyboard focus is; with no focus widget, to the active window.
+    auto typeAtFocus = [](Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : QApplication::activeWindow(), key);
+    };
+    const struct {
+        const char* what;
+        int rights;  // Right presses from the first item
+        std::function<void(QDialog*)> fileDialog;  // null: the command opens none
+        QString yearText;  // typed in the year field first; empty: left as it is
+        int focusId;  // where the keys go afterwards
+        QString textAfterTyping;  // of that field, once a 9 is typed
+    } cases[] = {
+        {"Ouvrir, cancelled", 0, CancelDialog, {}, IDC_FOCAL_LENGTH, "1509"},
+        {"Ouvrir, a file chosen", 0, [this](QDialog* files) { ChooseFile(files, Path("existant.qnl")); }, {},
+         IDC_FOCAL_LENGTH, "1509"},
+        {"Enregistrer, cancelled", 1, CancelDialog, {}, IDC_FOCAL_LENGTH, "1509"},
+        {"Enregistrer, a name confirmed", 1, [this](QDialog* files) { ChooseFile(files, Path("nouveau.qnl")); }, {},
+         IDC_FOCAL_LENGTH, "1509"},
+        {"Tout effacer", 2, nullptr, {}, IDC_FOCAL_LENGTH, "09"},
+        // "Tapez un nombre." sends the focus to the refused field, its text selected.
+        {"Enregistrer, a refused field", 1, nullptr, "x", IDC_YEAR, "9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_boxes.boxes.clear();
+        CPolarScopeDlg dlg;
+        QString textAfter;
+        bool closedByEscape = false;
+        ModalScript script;
+        script.Then([&](QDialog* window) {
+            if (!c.yearText.isEmpty())
+                TypeInto(Field(dlg, IDC_YEAR), c.yearText);
+            QLineEdit* focal = Field(dlg, IDC_FOCAL_LENGTH);
+            focal->setFocus();
+            focal->end(false);
+            typeAtFocus(Qt::Key_Alt);
+            for (int i = 0; i < c.rights; ++i)
+                typeAtFocus(Qt::Key_Right);
+            typeAtFocus(Qt::Key_Return);
+            // A window manager gives the activation back once the file dialog is gone; the
+            // offscreen platform leaves that to us.
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_EQ(QApplication::focusWidget(), Field(dlg, c.focusId));
+            typeAtFocus(Qt::Key_9);
+            textAfter = Field(dlg, c.focusId)->text();
+            typeAtFocus(Qt::Key_Escape);
+            closedByEscape = !window->isVisible();
+            if (!closedByEscape)
+                window->reject();
+        });
+        if (c.fileDialog)
+            script.Then(c.fileDialog);
+        dlg.DoModal();
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(textAfter, c.textAfterTyping);
+        EXPECT_TRUE(closedByEscape);
+    }
+}
+
 TEST(ReticleFileCaption, NameAfterTheLastSlash)
 {
     const std::pair<const char*, const char*> cases[] = {

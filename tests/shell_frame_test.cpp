@@ -13,6 +13,7 @@
 #include "MainFrameResources.h"
 #include "ResourceIds.h"
 #include "ResourceTables.h"
+#include "menu_bar_test_support.h"
 #include "shell_test_support.h"
 
 using namespace shell_test;
@@ -214,6 +215,38 @@ TEST_F(FrameTest, MenuBarItemsAndPopups)
             }
         }
     }
+}
+
+// The keyboard's way along the main menu bar shows which item Return chooses.
+TEST_F(FrameTest, TheMenuBarItemReachedWithTheKeyboardIsHighlighted)
+{
+    QMenuBar* bar = Frame()->menuBar();
+    std::vector<QStringList> seen{HighlightedMenuBarItems(bar)};
+    for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right, Qt::Key_Escape}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        seen.push_back(HighlightedMenuBarItems(bar));
+    }
+    EXPECT_EQ(seen, (std::vector<QStringList>{{}, {"&Fichier"}, {"Quarnel"}, {"&?"}, {}}));
+}
+
+// "Quarnel" chosen with Alt, Right, Return: once the parameters dialog is gone, the keys go
+// to the view again, not to the menu bar.
+TEST_F(FrameTest, TheFocusComesBackAfterACommandChosenWithTheKeyboard)
+{
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_NE(before, nullptr);
+    bool dialogShown = false;
+    OnNextModal([&](QWidget* modal) {
+        dialogShown = true;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_TRUE(dialogShown);
+    // A window manager gives the activation back to the frame; the offscreen platform does not.
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    EXPECT_EQ(QApplication::focusWidget(), before);
 }
 
 TEST_F(FrameTest, AcceleratorTable)
