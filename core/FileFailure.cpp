@@ -5,18 +5,6 @@
 
 #include <cerrno>
 
-QString ReadOpenFailure(const QString& path, const QFileDevice& file)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("le fichier n'existe pas");
-    if (info.isDir())
-        return QStringLiteral("c'est un dossier");
-    if (!info.isReadable())
-        return QStringLiteral("accès refusé");
-    return QStringLiteral("ouverture impossible (%1)").arg(file.errorString());
-}
-
 QString WriteOpenFailure(const QString& path, const QFileDevice& file)
 {
     const QFileInfo target(path);

@@ -7,9 +7,6 @@ class QFileDevice;
 // Why a file operation failed, in the user's words (French), from what can be seen of the
 // file's place; Qt's own text, in English, only as a last resort.
 
-// file could not be opened at path for reading.
-QString ReadOpenFailure(const QString& path, const QFileDevice& file);
-
 // file could not be created or opened at path for writing.
 QString WriteOpenFailure(const QString& path, const QFileDevice& file);
 

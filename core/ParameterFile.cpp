@@ -1,13 +1,12 @@
 #include "ParameterFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "FileFailure.h"
+#include "RegularFile.h"
 #include "WholeFile.h"
 
 namespace {
@@ -65,19 +64,10 @@ ParameterSet DecodeParameterSet(const ParameterBytes& bytes)
 
 std::optional<ParameterSet> ReadParameterFile(const QString& path, QString* reason)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        *reason = ReadOpenFailure(path, file);
+    QFile file;
+    if (!OpenRegularFile(path, file, reason))
         return std::nullopt;
-    }
-    // A pipe may hand the bytes over in pieces; nothing is taken until all 32 are there.
-    QByteArray data;
-    while (data.size() < kParameterFileSize) {
-        const QByteArray piece = file.read(kParameterFileSize - data.size());
-        if (piece.isEmpty())
-            break;
-        data += piece;
-    }
+    const QByteArray data = file.read(kParameterFileSize);
     if (data.size() < kParameterFileSize) {
         *reason = file.error() != QFileDevice::NoError
                       ? QStringLiteral("lecture impossible (%1)").arg(file.errorString())
@@ -99,5 +89,5 @@ bool WriteParameterFile(const QString& path, const ParameterSet& set, QString* r
         [&bytes](QIODevice& device, QString*) {
             return device.write(reinterpret_cast<const char*>(bytes.data()), kParameterFileSize) == kParameterFileSize;
         },
-        reason, NonRegularTarget::Refuse);
+        reason);
 }

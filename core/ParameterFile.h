@@ -30,12 +30,12 @@ ParameterBytes EncodeParameterSet(const ParameterSet& set);
 ParameterSet DecodeParameterSet(const ParameterBytes& bytes);
 
 // Reads the first 32 bytes of path, all of them before giving anything: a shorter file gives
-// nothing. On failure gives nothing and, in reason, why (French).
+// nothing, and so does a name that is not a regular file (a pipe, a device, a folder), at
+// once. On failure gives nothing and, in reason, why (French).
 std::optional<ParameterSet> ReadParameterFile(const QString& path, QString* reason);
 
-// Writes the 32 bytes atomically: on failure (a protected file or folder, a full disk) the
-// file that was there is left as it was and no partial file remains. A name that exists but
-// is not a regular file (a device such as /dev/full, a pipe, a folder) is refused untouched;
-// a link to a regular file is written through. On failure gives false and, in reason, why
-// (French).
+// Writes the 32 bytes atomically, as WriteWholeFile does: on failure (a protected file or
+// folder, a full disk) the file that was there is left as it was and no partial file remains;
+// a name that is not a regular file is refused untouched. On failure gives false and, in
+// reason, why (French).
 bool WriteParameterFile(const QString& path, const ParameterSet& set, QString* reason);

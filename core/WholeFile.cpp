@@ -1,26 +1,13 @@
 #include "WholeFile.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
 #include "FileFailure.h"
+#include "RegularFile.h"
 
 namespace {
-
-// All the bytes reached the file. Checked by hand before a commit: Qt's QSaveFile::commit()
-// reports success, and replaces the old file with a truncated one, when its own last flush
-// fails (a full disk, a file-size limit). Gives errno of the failure, or 0.
-int WriteAll(QFileDevice& file, const QByteArray& bytes)
-{
-    errno = 0;
-    if (file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError)
-        return 0;
-    return errno != 0 ? errno : -1;
-}
 
 // Passes the content on to the file as it is made, so that a large file is never held in
 // memory, and keeps errno of the first write that fails: by the time the writer gives up,
@@ -32,7 +19,9 @@ public:
     // errno of the failed write, -1 if it left none, 0 while every byte has reached the file.
     int Error() const { return m_error; }
 
-    // Flushes what the file still buffers; gives Error().
+    // Flushes what the file still buffers; gives Error(). Checked by hand before a commit:
+    // Qt's QSaveFile::commit() reports success, and replaces the old file with a truncated
+    // one, when its own last flush fails (a full disk, a file-size limit).
     int Finish()
     {
         if (m_error == 0) {
@@ -63,38 +52,10 @@ private:
 
 }  // namespace
 
-bool WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QString*)>& write, QString* reason,
-                    NonRegularTarget nonRegular)
+bool WriteWholeFile(const QString& path, const std::function<bool(QIODevice&, QString*)>& write, QString* reason)
 {
-    const QFileInfo target(path);
-    if (target.isDir()) {
-        *reason = QStringLiteral("c'est un dossier");
+    if (!MayReplaceWithRegularFile(path, reason))
         return false;
-    }
-    const bool inPlace = target.exists() && !target.isFile();
-    if (inPlace && nonRegular == NonRegularTarget::Refuse) {
-        *reason = QStringLiteral("ce n'est pas un fichier ordinaire");
-        return false;
-    }
-
-    if (inPlace) {
-        // A device or a pipe cannot take back what it was given: the content is made in memory
-        // first, so that nothing reaches it when making it fails.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!write(buffer, reason))
-            return false;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            *reason = WriteOpenFailure(path, file);
-            return false;
-        }
-        if (const int error = WriteAll(file, buffer.data())) {
-            *reason = WriteFailure(error, file);
-            return false;
-        }
-        return true;
-    }
 
     // The content goes to a temporary file beside the target, which replaces the target only
     // once it is whole; on any failure it is removed and the old file stays as it was.

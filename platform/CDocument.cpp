@@ -7,8 +7,8 @@
 #include "CArchive.h"
 #include "CFileDialog.h"
 #include "CWinThread.h"
-#include "FileFailure.h"
 #include "FrameworkIds.h"
+#include "RegularFile.h"
 #include "ResourceTables.h"
 #include "WholeFile.h"
 
@@ -32,9 +32,10 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        AfxFileErrorBox(LoadResString(AFX_IDP_FAILED_TO_OPEN_DOC), path, ReadOpenFailure(path, file));
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(path, file, &reason)) {
+        AfxFileErrorBox(LoadResString(AFX_IDP_FAILED_TO_OPEN_DOC), path, reason);
         return false;
     }
     CArchive archive;
@@ -53,7 +54,7 @@ bool CDocument::OnSaveDocument(const QString& path)
             Serialize(archive);
             return true;
         },
-        &reason, NonRegularTarget::Refuse);
+        &reason);
     if (!saved)
         AfxFileErrorBox(LoadResString(AFX_IDP_FAILED_TO_SAVE_DOC), path, reason);
     return saved;

@@ -66,10 +66,16 @@ TEST(ExecutableTest, WindowStartsAndKeepsRunning)
         ExpectWindowKeepsRunning(QStringLiteral(QUARNEL1_PATH), arguments);
 }
 
-// With no screen to reach, the window is refused in a sentence instead of Qt's abort.
+// With no screen to reach, the window is refused in a sentence instead of Qt's abort: no
+// DISPLAY at all, or one that names a server socket in a folder of this test's own, which
+// nothing else can be listening on.
 TEST(ExecutableTest, WithoutAScreenTheWindowSaysSoAndEnds)
 {
-    for (const QString& display : {QString(), QStringLiteral(":97")}) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString nowhere = folder.filePath(QStringLiteral("aucun-serveur/X0")) + QStringLiteral(":0");
+    for (const QString& display : {QString(), nowhere}) {
+        SCOPED_TRACE(display.toStdString());
         QTemporaryDir config;
         QProcess program;
         QProcessEnvironment env = Environment(QString(), config.path());
@@ -84,6 +90,9 @@ TEST(ExecutableTest, WithoutAScreenTheWindowSaysSoAndEnds)
         const QString err = QString::fromUtf8(program.readAllStandardError());
         EXPECT_TRUE(err.startsWith(QStringLiteral("quarnel1: "))) << err.toStdString();
         EXPECT_TRUE(err.contains(QStringLiteral("--stars"))) << err.toStdString();
+        if (!display.isEmpty()) {
+            EXPECT_TRUE(err.contains(display)) << err.toStdString();
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ProfileSettings.h"
 #include "ResourceIds.h"
 #include "ScopeSettings.h"
+#include "file_test_support.h"
 #include "shell_test_support.h"
 
 using namespace shell_test;
@@ -158,18 +159,30 @@ TEST_F(StartupTest, AbsolutePathIsAFileNotASwitch)
     EXPECT_NE(CSplashWnd::s_instance, nullptr);
 }
 
+// A missing file, or a pipe (refused before it is opened: with no writer, opening it would
+// wait for ever).
 TEST_F(StartupTest, FileThatCannotBeOpenedEndsTheStartAfterTheMessage)
 {
-    MessageRecorder boxes;
-    const QString path = QDir(m_tempDir.path()).filePath(QStringLiteral("absent.qnl"));
-    EXPECT_FALSE(Start({path}));
-    EXPECT_EQ(AfxGetMainWnd(), nullptr);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'ouvrir le document « %1 ».").arg(path)))
-        << boxes.boxes[0].text.toStdString();
-    EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral("le fichier n'existe pas"))) << boxes.boxes[0].text.toStdString();
-    EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral(" "));
-    EXPECT_TRUE(WaitFor([] { return QApplication::topLevelWidgets().isEmpty() || CSplashWnd::s_instance == nullptr; }));
+    const QString pipePath = QDir(m_tempDir.path()).filePath(QStringLiteral("tube.qnl"));
+    const NamedPipe pipe(pipePath);
+    ASSERT_TRUE(pipe.Made());
+    const std::pair<QString, QString> cases[] = {
+        {QDir(m_tempDir.path()).filePath(QStringLiteral("absent.qnl")), QStringLiteral("le fichier n'existe pas")},
+        {pipePath, QStringLiteral("ce n'est pas un fichier ordinaire")},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        MessageRecorder boxes;
+        EXPECT_FALSE(Start({path}));
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'ouvrir le document « %1 ».").arg(path)))
+            << boxes.boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes.boxes[0].text.endsWith(reason)) << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral(" "));
+        EXPECT_TRUE(WaitFor([] { return QApplication::topLevelWidgets().isEmpty() || CSplashWnd::s_instance == nullptr; }));
+    }
+    EXPECT_FALSE(pipe.HadToUnblock());
 }
 
 TEST_F(StartupTest, CtrlNKeepsTheTitleAndTheParameters)

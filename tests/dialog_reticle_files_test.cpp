@@ -176,10 +176,14 @@ TEST_F(ReticleFiles, FilesThatCannotBeLoadedChangeNothing)
         int size;  // -1: no such file
         const char* reason;
     };
+    // A pipe with no writer, refused without waiting for one.
+    const NamedPipe pipe(Path("tube.qnl"));
+    ASSERT_TRUE(pipe.Made());
     const Case cases[] = {
         {"court.qnl", 31, "le fichier ne contient que 31 octets, il en faut 32"},
         {"vide.qnl", 0, "le fichier ne contient que 0 octets, il en faut 32"},
         {"absent.qnl", -1, "le fichier n'existe pas"},
+        {"tube.qnl", -1, "ce n'est pas un fichier ordinaire"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +221,7 @@ TEST_F(ReticleFiles, FilesThatCannotBeLoadedChangeNothing)
         EXPECT_EQ(box.caption, AfxGetAppName());
         EXPECT_EQ(box.owner, shown);
     }
+    EXPECT_FALSE(pipe.HadToUnblock());
 }
 
 TEST_F(ReticleFiles, A40ByteFileLoadsItsFirst32Bytes)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -10,9 +11,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <vector>
 
+#include "file_test_support.h"
 #include "view_support.h"
 
 namespace {
@@ -262,11 +263,12 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
     } cases[] = {
         {"missing folder", Path(QStringLiteral("no/such/folder/out.pdf")), {}, QStringLiteral("le dossier n'existe pas")},
         {"a folder in the way", Path(QStringLiteral("folder.pdf")), {}, QStringLiteral("c'est un dossier")},
-        // A file-size limit of 1 KiB makes the write fail as a full disk does.
-        {"no room", kept, QStringLiteral("trap '' XFSZ; ulimit -f 2;"),
+        // A file-size limit of 2 KiB makes the write fail as a full disk does; the program
+        // itself ignores the signal that would end it without a word.
+        {"no room", kept, QStringLiteral("ulimit -f 2;"),
          QStringLiteral("écriture impossible (fichier trop grand pour cet emplacement)")},
         // The PNG is streamed as it is painted: at 20 KiB the limit stops it after a few bands.
-        {"no room for a PNG", keptPng, QStringLiteral("trap '' XFSZ; ulimit -f 40;"),
+        {"no room for a PNG", keptPng, QStringLiteral("ulimit -f 40;"),
          QStringLiteral("écriture impossible (fichier trop grand pour cet emplacement)")},
     };
     for (const auto& c : cases) {
@@ -285,21 +287,55 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
     }
 }
 
-// A device in the file's place is written in place, never replaced: renaming a finished file
-// over it would destroy the device node. This one is a private copy of /dev/full.
-TEST_F(ExportCli, DeviceIsNeverReplaced)
+// A name that is not a regular file, to read the parameters from or to export to, is refused
+// at once with exit 3, before anything is read or written, and stays as it was: a pipe with no
+// writer or no reader would keep the program waiting for ever, one whose writer sent 8 bytes
+// and stays would keep it waiting for the rest, and a finished file renamed over a device, a
+// pipe or a loop of links would take its place.
+TEST_F(ExportCli, NamesThatAreNotRegularFilesAreRefusedAtOnce)
 {
-    const QString device = Path(QStringLiteral("full.pdf"));
-    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-        GTEST_SKIP() << "making a device node needs root";
-    const Outcome run = Quarnel(QStringList{QStringLiteral("--export"), device});
-    EXPECT_EQ(run.exitCode, 3);
-    ASSERT_EQ(run.errorLines.size(), 1);
-    EXPECT_TRUE(run.errorLines[0].contains(QStringLiteral("écriture impossible"))) << run.errorLines[0].toStdString();
-    struct stat info {};
-    ASSERT_EQ(stat(QFile::encodeName(device).constData(), &info), 0);
-    EXPECT_TRUE(S_ISCHR(info.st_mode));
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("full.pdf")});
+    const NamedPipe noReader(Path(QStringLiteral("tube.pdf")));
+    const NamedPipe noWriter(Path(QStringLiteral("tube.qnl")));
+    const NamedPipe heldOpen(Path(QStringLiteral("tube-ouvert.qnl")), QByteArray(8, '\0'));
+    ASSERT_TRUE(noReader.Made() && noWriter.Made() && heldOpen.Made());
+    ASSERT_TRUE(MakeLinkLoop(Path(QStringLiteral("boucle.pdf"))));
+    ASSERT_TRUE(MakeLinkLoop(Path(QStringLiteral("boucle.qnl"))));
+    const QString notRegular = QStringLiteral("ce n'est pas un fichier ordinaire");
+    const QString loop = QStringLiteral("trop de liens symboliques à suivre (une boucle de liens ?)");
+    struct Case {
+        QString option;
+        QString path;
+        QString reason;
+    };
+    std::vector<Case> cases = {
+        {QStringLiteral("--export"), Path(QStringLiteral("tube.pdf")), notRegular},
+        {QStringLiteral("--export"), Path(QStringLiteral("boucle.pdf")), loop},
+        {QStringLiteral("--params"), Path(QStringLiteral("tube.qnl")), notRegular},
+        {QStringLiteral("--params"), Path(QStringLiteral("tube-ouvert.qnl")), notRegular},
+        {QStringLiteral("--params"), QStringLiteral("/dev/zero"), notRegular},
+        {QStringLiteral("--params"), Path(QStringLiteral("boucle.qnl")), loop},
+    };
+    // A private copy of /dev/full, when this process may make one.
+    if (MakeFullDevice(Path(QStringLiteral("full.pdf"))))
+        cases.push_back({QStringLiteral("--export"), Path(QStringLiteral("full.pdf")), notRegular});
+    const QStringList before = Entries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.option + ' ' + c.path).toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        QStringList args{c.option, c.path};
+        if (c.option == QLatin1String("--params"))
+            args << QStringLiteral("--stars");
+        const Outcome run = Quarnel(args);
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.errorLines, QStringList{QStringLiteral("quarnel1: ") + c.path + QStringLiteral(" : ") + c.reason});
+        EXPECT_FALSE(QFileInfo(c.path).isFile()) << "replaced by a file";
+    }
+    EXPECT_EQ(Entries(), before);
+    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("boucle.pdf"))).isSymLink());
+    EXPECT_FALSE(noReader.HadToUnblock() || noWriter.HadToUnblock() || heldOpen.HadToUnblock());
 }
 
 }  // namespace

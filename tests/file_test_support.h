@@ -11,7 +11,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -117,4 +122,79 @@ private:
 inline bool MakeFullDevice(const QString& path)
 {
     return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+}
+
+// A named pipe at path, for code that must refuse one without waiting on it. With sent, a
+// writer holds the pipe open after sending those bytes. Should the code under test still wait
+// after a few seconds, the pipe is unblocked from another thread (a writer comes and goes, the
+// held writer closes), so that the test fails instead of hanging.
+class NamedPipe {
+public:
+    explicit NamedPipe(const QString& path, const QByteArray& sent = {}) : m_path(QFile::encodeName(path))
+    {
+        m_made = ::mkfifo(m_path.constData(), 0600) == 0;
+        if (m_made && !sent.isEmpty()) {
+            // Read and write, so that opening never waits for a reader.
+            m_writer = ::open(m_path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            m_made = m_writer >= 0 && ::write(m_writer, sent.constData(), sent.size()) == sent.size();
+        }
+        if (m_made)
+            m_watchdog = std::thread([this] { Watch(); });
+    }
+    ~NamedPipe()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        if (m_watchdog.joinable())
+            m_watchdog.join();
+        if (m_writer >= 0)
+            ::close(m_writer);
+    }
+    NamedPipe(const NamedPipe&) = delete;
+    NamedPipe& operator=(const NamedPipe&) = delete;
+
+    bool Made() const { return m_made; }
+    // The code under test waited on the pipe until the watchdog freed it.
+    bool HadToUnblock() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_unblocked;
+    }
+
+private:
+    // After a few seconds, and then every half second (the code may wait on the pipe again
+    // later), until the pipe's owner is done.
+    void Watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (auto wait = std::chrono::milliseconds(5000); !m_wake.wait_for(lock, wait, [this] { return m_done; });
+             wait = std::chrono::milliseconds(500)) {
+            m_unblocked = true;
+            if (m_writer >= 0) {
+                ::close(m_writer);
+                m_writer = -1;
+            } else if (const int fd = ::open(m_path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+
+    QByteArray m_path;
+    bool m_made = false;
+    int m_writer = -1;
+    bool m_done = false;
+    bool m_unblocked = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_watchdog;
+};
+
+// A link at path that leads back to itself through a second one beside it.
+inline bool MakeLinkLoop(const QString& path)
+{
+    const QString other = path + QStringLiteral(".autre");
+    return QFile::link(other, path) && QFile::link(path, other);
 }

@@ -106,6 +106,12 @@ TEST_F(ParameterFileOnDisk, FilesThatCannotBeReadSayWhy)
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("dossier.qnl"));
     WriteBytes(Path("secret.qnl"), WorkedExampleBytes());
     ASSERT_EQ(::chmod(QFile::encodeName(Path("secret.qnl")).constData(), 0000), 0);
+    // Pipes are refused before they are opened: one with no writer would keep the reader
+    // waiting in open, one whose writer sent 8 bytes and stays would keep it waiting in read.
+    const NamedPipe silent(Path("tube.qnl"));
+    const NamedPipe held(Path("tube-ouvert.qnl"), WorkedExampleBytes().left(8));
+    ASSERT_TRUE(silent.Made() && held.Made());
+    ASSERT_TRUE(MakeLinkLoop(Path("boucle.qnl")));
     struct Case {
         const char* name;
         const char* reason;
@@ -115,6 +121,10 @@ TEST_F(ParameterFileOnDisk, FilesThatCannotBeReadSayWhy)
         {"absent.qnl", "le fichier n'existe pas", false},
         {"dossier.qnl", "c'est un dossier", false},
         {"secret.qnl", "accès refusé", true},
+        {"tube.qnl", "ce n'est pas un fichier ordinaire", false},
+        {"tube-ouvert.qnl", "ce n'est pas un fichier ordinaire", false},
+        {"/dev/zero", "ce n'est pas un fichier ordinaire", false},
+        {"boucle.qnl", "trop de liens symboliques à suivre (une boucle de liens ?)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,11 +134,13 @@ TEST_F(ParameterFileOnDisk, FilesThatCannotBeReadSayWhy)
             const OrdinaryUser user(c.asOrdinaryUser);
             if (user.Failed())
                 GTEST_SKIP() << "cannot take an ordinary user's permissions";
-            set = ReadParameterFile(Path(c.name), &reason);
+            set = ReadParameterFile(c.name[0] == '/' ? QString::fromUtf8(c.name) : Path(c.name), &reason);
         }
         EXPECT_FALSE(set);
         EXPECT_EQ(reason, QString::fromUtf8(c.reason));
     }
+    EXPECT_FALSE(silent.HadToUnblock());
+    EXPECT_FALSE(held.HadToUnblock());
 }
 
 // A save that fails says why and leaves the old file whole, with no temporary file beside it.
@@ -143,6 +155,7 @@ TEST_F(ParameterFileOnDisk, FailedSavesKeepTheOldFile)
     ASSERT_EQ(::chmod(QFile::encodeName(Path("lecture-seule.qnl")).constData(), 0444), 0);
     WriteBytes(Path("plein.qnl"), old);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("dossier.qnl"));
+    ASSERT_TRUE(MakeLinkLoop(Path("boucle.qnl")));
 
     struct Case {
         const char* name;
@@ -156,6 +169,8 @@ TEST_F(ParameterFileOnDisk, FailedSavesKeepTheOldFile)
         {"plein.qnl", "écriture impossible", false, true},
         {"absent/nouveau.qnl", "le dossier n'existe pas", false, false},
         {"dossier.qnl", "c'est un dossier", false, false},
+        // Refused as reading refuses it; replacing it would put a file in the link's place.
+        {"boucle.qnl", "trop de liens symboliques à suivre (une boucle de liens ?)", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,27 +194,32 @@ TEST_F(ParameterFileOnDisk, FailedSavesKeepTheOldFile)
         }
         EXPECT_EQ(Entries(QFileInfo(path).absolutePath()), before);
     }
+    EXPECT_TRUE(QFileInfo(Path("boucle.qnl")).isSymLink());
 }
 
-// Saving over a device would put a regular file in place of the device node; it is refused.
-// The node made here comes first, so that a fault shows on it before /dev/full is tried.
-TEST_F(ParameterFileOnDisk, DevicesAreNeverReplaced)
+// Saving over a device or a pipe would put a regular file in place of the node; it is
+// refused, and a pipe without a reader is not waited on. The device node made here comes
+// first, so that a fault shows on it before /dev/full is tried.
+TEST_F(ParameterFileOnDisk, DevicesAndPipesAreNeverReplaced)
 {
-    QStringList devices;
+    const NamedPipe pipe(Path("tube.qnl"));
+    ASSERT_TRUE(pipe.Made());
+    QStringList nodes{Path("tube.qnl")};
     if (MakeFullDevice(Path("full")))
-        devices << Path("full");
-    devices << QStringLiteral("/dev/full");
-    for (const QString& device : devices) {
-        SCOPED_TRACE(device.toStdString());
-        ASSERT_TRUE(IsCharacterDevice(device));
-        const QString folder = QFileInfo(device).absolutePath();
+        nodes << Path("full");
+    nodes << QStringLiteral("/dev/full");
+    for (const QString& node : nodes) {
+        SCOPED_TRACE(node.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(node) && !QFileInfo(node).isFile());
+        const QString folder = QFileInfo(node).absolutePath();
         const QStringList before = Entries(folder);
         QString reason;
-        EXPECT_FALSE(WriteParameterFile(device, {2002.0, 150.0, 15.0, 20.0}, &reason));
+        EXPECT_FALSE(WriteParameterFile(node, {2002.0, 150.0, 15.0, 20.0}, &reason));
         EXPECT_EQ(reason, "ce n'est pas un fichier ordinaire");
-        ASSERT_TRUE(IsCharacterDevice(device)) << "the device node was replaced";
+        EXPECT_TRUE(QFileInfo(node).exists() && !QFileInfo(node).isFile()) << "the node was replaced";
         ASSERT_EQ(Entries(folder), before);
     }
+    EXPECT_FALSE(pipe.HadToUnblock());
 }
 
 // A link to a parameter file is saved through: the file it names gets the bytes, the link stays.

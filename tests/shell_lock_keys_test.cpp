@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -74,18 +71,18 @@ TEST(LockKeysTest, ReadFromTheXServersKeyboardIndicators)
     if (xvfb.isEmpty())
         GTEST_SKIP() << "Xvfb (Debian package xvfb) is not installed";
 
-    // A display number nobody uses.
-    int number = 70;
-    while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) && number < 99)
-        ++number;
+    // The server takes a display number nobody has and says which on its standard output,
+    // once it is ready for clients.
     QProcess server;
-    server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
     ASSERT_TRUE(server.waitForStarted(5000));
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-    for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
-        QThread::msleep(50);
-    ASSERT_TRUE(QFileInfo::exists(socket));
+    for (int i = 0; i < 100 && !server.canReadLine() && server.state() == QProcess::Running; ++i)
+        server.waitForReadyRead(100);
+    bool numbered = false;
+    const int number = server.readLine().trimmed().toInt(&numbered);
+    ASSERT_TRUE(numbered) << server.readAllStandardError().toStdString();
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
