@@ -6,15 +6,50 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "RegularFile.h"
+
 namespace {
 
 const char kRecentGroup[] = "Recent File List";
 const char kSettingsGroup[] = "Settings";
 const char kPreviewPagesKey[] = "PreviewPages";
 
-// Qt's own INI format writes "Recent%20File%20List": these plain sections and values
-// ("[Recent File List]", "File1=/home/...") are what the file has always held.
-bool ReadIni(QIODevice& device, QSettings::SettingsMap& map)
+// The name QSettings gives an entry: the parts of its section's name and of its own between
+// slashes, each trimmed, none empty. Empty for an entry without a name, and for one whose name
+// begins as a comment or a section does: written back, it would not read as an entry.
+QString EntryKey(const QString& group, const QString& name)
+{
+    const auto partsOf = [](const QString& path) {
+        QStringList parts;
+        for (const QString& part : path.split(QLatin1Char('/')))
+            if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
+                parts << trimmed;
+        return parts;
+    };
+    const QStringList own = partsOf(name);
+    if (own.isEmpty() || own.last().startsWith(QLatin1Char(';')) || own.last().startsWith(QLatin1Char('[')))
+        return {};
+    return (partsOf(group) + own).join(QLatin1Char('/'));
+}
+
+// A pipe or a device in the file's place is neither read (that could wait for ever) nor
+// replaced.
+bool FileUsable()
+{
+    QString reason;
+    return MayReplaceWithRegularFile(ProfilePath(), &reason);
+}
+
+QSettings::Format IniFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), ReadProfileText, WriteProfileText);
+    return format;
+}
+
+}  // namespace
+
+bool ReadProfileText(QIODevice& device, QSettings::SettingsMap& map)
 {
     QString group;
     while (!device.atEnd()) {
@@ -26,15 +61,16 @@ bool ReadIni(QIODevice& device, QSettings::SettingsMap& map)
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
+        if (eq < 0)
             continue;
-        const QString key = line.left(eq).trimmed();
-        map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, line.mid(eq + 1).trimmed());
+        const QString key = EntryKey(group, line.left(eq));
+        if (!key.isEmpty())
+            map.insert(key, line.mid(eq + 1).trimmed());
     }
     return true;
 }
 
-bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map)
+bool WriteProfileText(QIODevice& device, const QSettings::SettingsMap& map)
 {
     QString current;
     bool first = true;
@@ -57,14 +93,6 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map)
     return device.write(text) == text.size();
 }
 
-QSettings::Format IniFormat()
-{
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), ReadIni, WriteIni);
-    return format;
-}
-
-}  // namespace
-
 QString ProfilePath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -74,8 +102,10 @@ QString ProfilePath()
 
 ProfileSettings LoadProfileSettings(int maxRecentFiles)
 {
-    QSettings file(ProfilePath(), IniFormat());
     ProfileSettings settings;
+    if (!FileUsable())
+        return settings;
+    QSettings file(ProfilePath(), IniFormat());
     file.beginGroup(QLatin1String(kRecentGroup));
     for (int i = 1; i <= maxRecentFiles; ++i) {
         const QString path = file.value(QStringLiteral("File%1").arg(i)).toString();
@@ -89,11 +119,15 @@ ProfileSettings LoadProfileSettings(int maxRecentFiles)
 
 QString GetProfileString(const QString& section, const QString& entry)
 {
+    if (!FileUsable())
+        return {};
     return QSettings(ProfilePath(), IniFormat()).value(section + QLatin1Char('/') + entry).toString();
 }
 
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
+    if (!FileUsable())
+        return false;
     QDir().mkpath(QFileInfo(ProfilePath()).absolutePath());
     QSettings file(ProfilePath(), IniFormat());
     file.setValue(section + QLatin1Char('/') + entry, value);
@@ -103,6 +137,8 @@ bool WriteProfileString(const QString& section, const QString& entry, const QStr
 
 bool SaveProfileSettings(const ProfileSettings& settings)
 {
+    if (!FileUsable())
+        return false;
     QDir().mkpath(QFileInfo(ProfilePath()).absolutePath());
     QSettings file(ProfilePath(), IniFormat());
     file.remove(QLatin1String(kRecentGroup));

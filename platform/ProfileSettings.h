@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -14,15 +15,23 @@ struct ProfileSettings {
 
 QString ProfilePath();
 
-// Missing file or entries read as empty; at most maxRecentFiles files are kept.
+// Missing file or entries read as empty, and so does a name that is not a regular file; at
+// most maxRecentFiles files are kept.
 ProfileSettings LoadProfileSettings(int maxRecentFiles);
 
 // The recent-file list replaces the section; the page count is written only when not zero.
-// false when the file could not be written.
+// false when the file could not be written, or its name is not a regular file's.
 bool SaveProfileSettings(const ProfileSettings& settings);
 
 // One entry of a section of the application's own ("[Lieu]", "Longitude=2.35"): empty when
-// the file or the entry is missing. Writing keeps every other entry; false when the file
-// could not be written.
+// the file or the entry is missing, or the name is not a regular file's. Writing keeps every
+// other entry; false when the file could not be written.
 QString GetProfileString(const QString& section, const QString& entry);
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
+
+// The file's text, as QSettings hands it over ("Group/Key" to value). Qt's own INI format
+// writes "Recent%20File%20List": these plain sections and values ("[Recent File List]",
+// "File1=/home/...") are what the file has always held. Reading never fails: lines that are
+// neither a section nor an entry are passed over.
+bool ReadProfileText(QIODevice& device, QSettings::SettingsMap& map);
+bool WriteProfileText(QIODevice& device, const QSettings::SettingsMap& map);

@@ -47,7 +47,7 @@ public:
         TestApp().installEventFilter(this);
         m_watchdog.setSingleShot(true);
         m_watchdog.setInterval(20000);
-        QObject::connect(&m_watchdog, &QTimer::timeout, this, [this] {
+        QObject::connect(&m_watchdog, &QTimer::timeout, this, [] {
             ADD_FAILURE() << "a modal dialog was still open when the watchdog ran out";
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<QDialog*>(w); dialog != nullptr && dialog->isVisible())

@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QBuffer>
+
 #include "ProfileSettings.h"
+#include "file_test_support.h"
 
 namespace {
 
@@ -102,6 +105,43 @@ TEST_F(SettingsTest, MissingFileReadsAsEmpty)
     const ProfileSettings read = LoadProfileSettings(4);
     EXPECT_TRUE(read.recentFiles.isEmpty());
     EXPECT_EQ(read.previewPages, 0);
+}
+
+// Entries are named as QSettings names them (parts between slashes, trimmed, none empty);
+// entries without a name, or with one that begins as a comment or a section does, are passed
+// over, since written back they would not read as the same entry.
+TEST(SettingsText, EntriesAreNamedAsQtNamesThem)
+{
+    const std::pair<const char*, QSettings::SettingsMap> cases[] = {
+        {"[Recent File List]\nFile1=/a.qnl\n", {{"Recent File List/File1", "/a.qnl"}}},
+        {"top = 1 \n[ g ]\n k = v = w \n", {{"top", "1"}, {"g/k", "v = w"}}},
+        {"[/a//b/]\n/c/ = 2\n", {{"a/b/c", "2"}}},
+        {"[g]\n=1\n / =2\n;x=3\nsans signe\n", {}},
+        {"[g]\nk/;x=1\nk/[x=2]\n[x=3\n", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        QBuffer file;
+        file.setData(text);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QSettings::SettingsMap read;
+        EXPECT_TRUE(ReadProfileText(file, read));
+        EXPECT_EQ(read, expected);
+    }
+}
+
+// A pipe in the settings file's place: neither read (with no writer that would wait for ever)
+// nor replaced.
+TEST_F(SettingsTest, APipeInItsPlaceIsLeftAlone)
+{
+    const NamedPipe pipe(ProfilePath());
+    ASSERT_TRUE(pipe.Made());
+    EXPECT_TRUE(LoadProfileSettings(4).recentFiles.isEmpty());
+    EXPECT_FALSE(SaveProfileSettings({{"/a"}, 1}));
+    EXPECT_EQ(GetProfileString(QStringLiteral("Lieu"), QStringLiteral("Longitude")), QString());
+    EXPECT_FALSE(WriteProfileString(QStringLiteral("Lieu"), QStringLiteral("Longitude"), QStringLiteral("2.35")));
+    EXPECT_FALSE(QFileInfo(ProfilePath()).isFile());
+    EXPECT_FALSE(pipe.HadToUnblock());
 }
 
 TEST_F(SettingsTest, FolderThatCannotBeWrittenIsReportedAndHarmless)
