@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12 (through sudo when not root), then configures and
-# builds into build/. Everything it says goes to standard error, so that the program's own
-# output stays clean on standard output.
+# builds. Everything it says goes to standard error, so that the program's own output stays
+# clean on standard output.
+#
+#   scripts/bootstrap.sh [FOLDER [CMAKE_OPTIONS...]]
+#
+# FOLDER is the build folder (build/ by default); the options go to CMake's configuration.
+# QUARNEL_EXTRA_PACKAGES names more Debian packages to install first (the CI's compiler).
 set -euo pipefail
 exec 3>&1 1>&2
 
@@ -19,6 +24,8 @@ packages=(
   # the Debian package and the checks of it and of its desktop files
   dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db
 )
+read -r -a extra <<< "${QUARNEL_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -33,5 +40,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+folder="$top/${1:-build}"
+shift $(( $# > 0 ? 1 : 0 ))
+cmake -S "$top" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$folder" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
