@@ -1,7 +1,8 @@
 // The check-and-compute routine on any field values and any stored settings, on both of its
-// paths (the dialog's OK, a step command's recomputation). Whatever it is given it returns;
-// when it accepts the parameters, the stars, their radii and the required inner diameter are
-// finite, and the inner ring clears the stars.
+// paths (the dialog's OK or the command line from the fields, a step command from the stored
+// settings). Whatever it is given it returns; a run is completed exactly when no check
+// refused it, and then the stars, their radii and the required inner diameter are finite and
+// the inner ring clears the stars.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 #include "ComputeReticle.h"
 #include "ReticleMessages.h"
-#include "ScopeSettings.h"
 
 namespace {
 
@@ -35,57 +35,42 @@ private:
     std::size_t m_size;
 };
 
-class FuzzHost final : public ReticleHost {
-public:
-    bool exchangeRefused = false;
-    bool refused = false;  // a check stopped the run
-    bool ended = false;    // EndWithOk ran
-
-    bool UpdateData(bool) override { return !exchangeRefused; }
-    void MessageBox(const char*, const char* caption) override
-    {
-        // The inner ring's notice is not a refusal; every other message is.
-        if (std::strcmp(caption, ReticleMessages::kAdjustCaption) != 0)
-            refused = true;
-    }
-    void EndWithOk() override { ended = true; }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Bytes in(data, size);
-    FuzzHost host;
-    host.m_year = in.Take<double>();
-    host.m_focalLength = in.Take<double>();
-    host.m_innerDiameter = in.Take<double>();
-    host.m_outerDiameter = in.Take<double>();
-    host.m_southern = in.Take<std::int32_t>();
-    const auto flags = in.Take<std::uint8_t>();
-    host.exchangeRefused = (flags & 2) != 0;
+    ReticleFields fields;
+    fields.m_year = in.Take<double>();
+    fields.m_focalLength = in.Take<double>();
+    fields.m_innerDiameter = in.Take<double>();
+    fields.m_outerDiameter = in.Take<double>();
+    fields.m_southern = in.Take<std::int32_t>();
+    const bool fromSettings = (in.Take<std::uint8_t>() & 1) != 0;
+    ScopeSettingsRecord settings{};
+    settings.year = in.Take<std::int32_t>();
+    settings.focalLength = in.Take<std::int32_t>();
+    settings.innerDiameter = in.Take<std::int32_t>();
+    settings.outerDiameter = in.Take<std::int32_t>();
+    settings.southern = in.Take<std::int32_t>();
+    settings.magnification = in.Take<std::int32_t>();
 
-    ScopeSettingsRecord& s = ScopeSettings;
-    s = ScopeSettingsRecord{};
-    s.recomputing = flags & 1;
-    s.year = in.Take<std::int32_t>();
-    s.focalLength = in.Take<std::int32_t>();
-    s.innerDiameter = in.Take<std::int32_t>();
-    s.outerDiameter = in.Take<std::int32_t>();
-    s.southern = in.Take<std::int32_t>();
-    s.magnification = in.Take<std::int32_t>();
+    const ReticleOutcome outcome =
+        fromSettings ? ComputeReticleFromSettings(settings) : ComputeReticleFromFields(settings, fields);
 
-    ComputeReticle(host);
-
-    const bool accepted = s.recomputing == 0 ? host.ended : !host.refused;
-    if (s.recomputing == 0 && host.ended && host.refused)
-        std::abort();  // closed although a check refused
-    if (!accepted)
+    // The inner ring's notice is not a refusal; every other message is.
+    bool refused = false;
+    for (const ReticleMessage& message : outcome.messages)
+        refused = refused || std::strcmp(message.caption, ReticleMessages::kAdjustCaption) != 0;
+    if (refused == outcome.completed)
+        std::abort();
+    if (!outcome.completed)
         return 0;
+    const ScopeSettingsRecord& s = outcome.settings;
     for (int i = 0; i < 4; ++i) {
-        if (!std::isfinite(s.stars[i].x) || !std::isfinite(s.stars[i].y) || !std::isfinite(host.starRadius[i]))
+        if (!std::isfinite(s.stars[i].x) || !std::isfinite(s.stars[i].y) || !std::isfinite(outcome.starRadius[i]))
             std::abort();
-        if (2.0 * host.starRadius[i] > s.innerLimitLow)
+        if (2.0 * outcome.starRadius[i] > s.innerLimitLow)
             std::abort();
     }
     if (!std::isfinite(s.innerLimitLow) || static_cast<double>(s.innerDiameter) < s.innerLimitLow)

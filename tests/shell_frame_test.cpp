@@ -221,12 +221,23 @@ TEST_F(FrameTest, MenuBarItemsAndPopups)
 TEST_F(FrameTest, TheMenuBarItemReachedWithTheKeyboardIsHighlighted)
 {
     QMenuBar* bar = Frame()->menuBar();
+    // Alt, then Right to each further item, then Escape: every item in turn, then none.
+    std::vector<Qt::Key> keys{Qt::Key_Alt};
+    std::vector<QStringList> expected{{}};
+    for (QAction* item : bar->actions()) {
+        if (item != bar->actions().constFirst())
+            keys.push_back(Qt::Key_Right);
+        expected.push_back({item->text()});
+    }
+    keys.push_back(Qt::Key_Escape);
+    expected.push_back({});
     std::vector<QStringList> seen{HighlightedMenuBarItems(bar)};
-    for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right, Qt::Key_Escape}) {
+    for (Qt::Key key : keys) {
         QTest::keyClick(QApplication::focusWidget(), key);
         seen.push_back(HighlightedMenuBarItems(bar));
     }
-    EXPECT_EQ(seen, (std::vector<QStringList>{{}, {"&Fichier"}, {"Quarnel"}, {"&?"}, {}}));
+    EXPECT_GE(bar->actions().size(), 3);
+    EXPECT_EQ(seen, expected);
 }
 
 // "Quarnel" chosen with Alt, Right, Return: once the parameters dialog is gone, the keys go
