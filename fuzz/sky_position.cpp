@@ -1,6 +1,6 @@
-// The sky at an instant on any instant, place, hemisphere and star offsets. Whatever it is
-// given it returns a status of its list; when it computes, every angle and time lies in its
-// range and each clock reading is "h:mm" with h from 1 to 12.
+// The sky at an instant on any instant, place, hemisphere and finite star offsets. Whatever
+// it is given it returns a status of its list; when it computes, every angle and time lies in
+// its range and each clock reading is "h:mm" with h from 1 to 12.
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -69,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (StarOffset& star : stars) {
         star.x = in.Take<double>();
         star.y = in.Take<double>();
+        // The stars come from a completed reticle run, whose offsets are finite.
+        if (!std::isfinite(star.x) || !std::isfinite(star.y))
+            return -1;
     }
 
     SkyPosition sky{};

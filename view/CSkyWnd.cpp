@@ -161,6 +161,10 @@ CSkyWnd::CSkyWnd(QWidget* owner) : QWidget(owner, Qt::Window)
 CSkyWnd::~CSkyWnd()
 {
     SavePlace();
+    // The fields outlive this part of the window: destroyed later, a field that loses the
+    // focus would still call Refresh or SavePlace on an object that is no longer a CSkyWnd.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 void CSkyWnd::showEvent(QShowEvent* event)
