@@ -10,36 +10,12 @@
 #include <cstring>
 
 #include "ComputeReticle.h"
+#include "FuzzInput.h"
 #include "ReticleMessages.h"
-
-namespace {
-
-// Takes the input's bytes in turn; zeros once they run out.
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-
-    template <typename T>
-    T Take()
-    {
-        T value{};
-        const std::size_t n = m_size < sizeof value ? m_size : sizeof value;
-        std::memcpy(&value, m_data, n);
-        m_data += n;
-        m_size -= n;
-        return value;
-    }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Bytes in(data, size);
+    FuzzInput in(data, size);
     ReticleFields fields;
     fields.m_year = in.Take<double>();
     fields.m_focalLength = in.Take<double>();

@@ -9,29 +9,9 @@
 #include <cstring>
 
 #include "ComputeSkyPosition.h"
+#include "FuzzInput.h"
 
 namespace {
-
-// Takes the input's bytes in turn; zeros once they run out.
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-
-    template <typename T>
-    T Take()
-    {
-        T value{};
-        const std::size_t n = m_size < sizeof value ? m_size : sizeof value;
-        std::memcpy(&value, m_data, n);
-        m_data += n;
-        m_size -= n;
-        return value;
-    }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-};
 
 bool Within(double value, double low, double high)
 {
@@ -54,7 +34,7 @@ bool IsClock(const char* clock)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Bytes in(data, size);
+    FuzzInput in(data, size);
     UtcInstant utc{};
     utc.year = in.Take<std::int32_t>();
     utc.month = in.Take<std::int32_t>();
