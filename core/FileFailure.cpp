@@ -5,9 +5,26 @@
 
 #include <cerrno>
 
+namespace {
+
+// As many links as QSaveFile follows before it gives up.
+constexpr int kMaxLinks = 128;
+
+// The name a write to path creates: its links followed, as QSaveFile follows them, to the end
+// of the chain even when nothing is there yet.
+QFileInfo WrittenFile(const QString& path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < kMaxLinks && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file;
+}
+
+}  // namespace
+
 QString WriteOpenFailure(const QString& path, const QFileDevice& file)
 {
-    const QFileInfo target(path);
+    const QFileInfo target = WrittenFile(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
         return QStringLiteral("le dossier n'existe pas");

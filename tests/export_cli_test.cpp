@@ -254,6 +254,8 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
         file.write(old);
     }
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    // A link whose file would go into a folder that is not there: the write follows the link.
+    ASSERT_TRUE(QFile::link(QStringLiteral("no/such/folder/out.svg"), Path(QStringLiteral("link.svg"))));
 
     const struct {
         const char* what;
@@ -263,6 +265,7 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
     } cases[] = {
         {"missing folder", Path(QStringLiteral("no/such/folder/out.pdf")), {}, QStringLiteral("le dossier n'existe pas")},
         {"a folder in the way", Path(QStringLiteral("folder.pdf")), {}, QStringLiteral("c'est un dossier")},
+        {"a link into a missing folder", Path(QStringLiteral("link.svg")), {}, QStringLiteral("le dossier n'existe pas")},
         // A file-size limit of 2 KiB makes the write fail as a full disk does; the program
         // itself ignores the signal that would end it without a word.
         {"no room", kept, QStringLiteral("ulimit -f 2;"),
@@ -278,7 +281,8 @@ TEST_F(ExportCli, FailedWriteLeavesNothingHalfWritten)
         ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
         EXPECT_EQ(run.errorLines[0], QStringLiteral("quarnel1: ") + c.path + QStringLiteral(" : ") + c.reason);
         EXPECT_EQ(Entries(),
-                  (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("kept.pdf"), QStringLiteral("kept.png")}));
+                  (QStringList{QStringLiteral("folder.pdf"), QStringLiteral("kept.pdf"), QStringLiteral("kept.png"),
+                               QStringLiteral("link.svg")}));
         for (const QString& path : {kept, keptPng}) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
