@@ -1,5 +1,7 @@
 // Whole-process start-up of the window to its first paint, beside a bare QMainWindow of the
-// same size (and a plain Qt window with the same widgets), run alternately on a private X server (Xvfb, started here on a display number it
+// same size, the same with the program's menu bar (a bare window draws no text and so never
+// starts fontconfig, which any window with a menu pays) and a plain Qt window with the same
+// widgets, run alternately on a private X server (Xvfb, started here on a display number it
 // chooses itself). A run ends when the window's first frame is on the screen: the X server's
 // Damage extension reports every drawing on the root window, and the run stops once drawings
 // inside the main window's place cover its area. Prints medians and the ratios to the floor.
@@ -185,6 +187,7 @@ int main(int argc, char** argv)
     };
     std::vector<Program> programs = {
         {"bare QMainWindow", {WINDOW_FLOOR_PATH}, {}},
+        {"QMainWindow, menu bar", {WINDOW_FLOOR_PATH, "menus"}, {}},
         {"Qt, the same widgets", {WINDOW_FLOOR_PATH, "widgets"}, {}},
         {"quarnel1 -Embedding", {QUARNEL1_PATH, "-Embedding"}, {}},
         {"quarnel1 (splash)", {QUARNEL1_PATH}, {}},
@@ -197,11 +200,15 @@ int main(int argc, char** argv)
         for (Program& program : programs)
             program.times.push_back(screen.FirstPaint(program.args, environment));
 
-    const double floor = Median(programs[0].times);
+    const double bare = Median(programs[0].times);
+    const double menus = Median(programs[1].times);
     std::printf("runs of each %d, on %dx%d; to the first paint of the main window\n", runs, kScreenWidth, kScreenHeight);
-    for (const Program& program : programs)
-        std::printf("%-22s %8.2f ms   ratio %.3f (target <= 1.25)\n", program.name.c_str(), Median(program.times),
-                    Median(program.times) / floor);
+    std::printf("%-24s %8s   %s   %s\n", "", "median", "to bare (target <= 1.25)", "to menu bar");
+    for (const Program& program : programs) {
+        const double median = Median(program.times);
+        std::printf("%-24s %8.2f ms   %.3f                      %.3f\n", program.name.c_str(), median, median / bare,
+                    median / menus);
+    }
     std::system((std::string("rm -rf ") + config).c_str());
     return 0;
 }
