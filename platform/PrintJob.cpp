@@ -3,8 +3,26 @@
 #include <QPrinter>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace {
+
+// The CUPS library's last status on this thread. The window does not link the library: that
+// would load it, and the twenty libraries it needs (TLS, Kerberos, Avahi), at every start for
+// the few that print. A job handed to CUPS went through Qt's CUPS print plug-in, which has
+// loaded it; the same library answers here. Without it loaded, no job went to CUPS.
+ipp_status_t LastCupsStatus(const char** text)
+{
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    auto lastError = cups != nullptr ? reinterpret_cast<decltype(&cupsLastError)>(dlsym(cups, "cupsLastError")) : nullptr;
+    auto errorString = cups != nullptr ? reinterpret_cast<decltype(&ippErrorString)>(dlsym(cups, "ippErrorString")) : nullptr;
+    const ipp_status_t status = lastError != nullptr ? lastError() : IPP_STATUS_OK;
+    if (text != nullptr)
+        *text = errorString != nullptr ? errorString(status) : "";
+    if (cups != nullptr)
+        dlclose(cups);
+    return status;
+}
 
 struct StatusReason {
     ipp_status_t status;
@@ -39,16 +57,17 @@ std::optional<QString> JobRefusal(const QPrinter& printer)
 {
     // Qt hands the finished job to CUPS when the painter ends and keeps no word of the answer;
     // it is CUPS's last status on this thread.
-    if (printer.outputFormat() != QPrinter::NativeFormat || cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (printer.outputFormat() != QPrinter::NativeFormat || LastCupsStatus(nullptr) <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return std::nullopt;
     return PrintSystemReason();
 }
 
 QString PrintSystemReason()
 {
-    const ipp_status_t status = cupsLastError();
+    const char* text = "";
+    const ipp_status_t status = LastCupsStatus(&text);
     for (const StatusReason& known : kReasons)
         if (known.status == status)
             return QString::fromUtf8(known.reason);
-    return QStringLiteral("le serveur d'impression a refusé la demande (%1)").arg(QString::fromUtf8(ippErrorString(status)));
+    return QStringLiteral("le serveur d'impression a refusé la demande (%1)").arg(QString::fromUtf8(text));
 }
