@@ -98,7 +98,8 @@ TEST(ExecutableTest, WithoutAScreenTheWindowSaysSoAndEnds)
 
 // The export's start-up time is mostly the dynamic linker's: --export and --stars load
 // neither Qt Widgets nor PrintSupport, not even through a plugin; --print loads them with its
-// print module (here it finds no print server), and the window loads them with its own.
+// print module (here it finds no print server), and the window loads them with its own. Only
+// --print loads CUPS (and the TLS, Kerberos and Avahi libraries it brings) at start-up.
 TEST(ExecutableTest, OnlyPrintAndTheWindowLoadWidgetsAndPrintSupport)
 {
     QTemporaryDir folder;
@@ -117,11 +118,12 @@ TEST(ExecutableTest, OnlyPrintAndTheWindowLoadWidgetsAndPrintSupport)
     const struct {
         QStringList arguments;
         bool printSupport;
+        bool cups;
     } cases[] = {
-        {{QStringLiteral("--export"), folder.filePath(QStringLiteral("r.pdf"))}, false},
-        {{QStringLiteral("--stars")}, false},
-        {{QStringLiteral("--print")}, true},
-        {{}, true},
+        {{QStringLiteral("--export"), folder.filePath(QStringLiteral("r.pdf"))}, false, false},
+        {{QStringLiteral("--stars")}, false, false},
+        {{QStringLiteral("--print")}, true, true},
+        {{}, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -129,6 +131,7 @@ TEST(ExecutableTest, OnlyPrintAndTheWindowLoadWidgetsAndPrintSupport)
         EXPECT_TRUE(loaded.contains(QStringLiteral("file=libQt6Gui.so")));
         EXPECT_EQ(loaded.contains(QStringLiteral("file=libQt6Widgets.so")), c.printSupport);
         EXPECT_EQ(loaded.contains(QStringLiteral("file=libQt6PrintSupport.so")), c.printSupport);
+        EXPECT_EQ(loaded.contains(QStringLiteral("file=libcups.so")), c.cups);
     }
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("r.pdf"))).size() > 0);
     EXPECT_TRUE(loadedBy({QStringLiteral("--print")}).contains(QStringLiteral("quarnel1-print.so")));
