@@ -41,8 +41,7 @@ bool CToolBar::LoadToolBar(unsigned id)
     const ToolbarTemplate* resource = FindToolbar(id);
     if (resource == nullptr || m_frame == nullptr)
         return false;
-    const QImage image =
-        QImage(QString::fromUtf8(resource->images)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = LoadToolbarStrip(*resource);
     if (image.isNull())
         return false;
 

@@ -1,5 +1,6 @@
 #include "ResourceTables.h"
 
+#include <QResource>
 #include <QStringList>
 
 namespace {
@@ -41,6 +42,18 @@ const ToolbarTemplate* FindToolbar(unsigned id)
         if (toolbar->id == id)
             return toolbar;
     return nullptr;
+}
+
+QImage LoadToolbarStrip(const ToolbarTemplate& toolbar)
+{
+    const int width = toolbar.buttonWidth * StripPictures(toolbar) * kStripScale;
+    const int height = toolbar.buttonHeight * kStripScale;
+    const QByteArray pixels = QResource(QString::fromUtf8(toolbar.images)).uncompressedData();
+    if (width == 0 || pixels.size() != qsizetype(width) * height * 4)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height, width * 4,
+                  QImage::Format_RGBA8888_Premultiplied)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QString HelpPageOf(unsigned id)

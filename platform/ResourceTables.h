@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include "ResourceTypes.h"
@@ -26,6 +27,10 @@ const FrameResources* FindFrameResources(unsigned id);
 
 // The toolbar of resource id, or null.
 const ToolbarTemplate* FindToolbar(unsigned id);
+
+// The strip of toolbar's button pictures, premultiplied ARGB; a null image when its resource is
+// missing or is not the strip's size.
+QImage LoadToolbarStrip(const ToolbarTemplate& toolbar);
 
 // The help page of id: its topic's, or the contents for 0 and for an id without one.
 QString HelpPageOf(unsigned id);

@@ -61,14 +61,25 @@ struct ToolbarTemplate {
     const unsigned* buttons;        // command ids in order; 0 is a separator
     std::size_t buttonCount;
     const char* images;             // resource path of the strip of button pictures, drawn
-                                    // from scalable at kStripScale times its size
+                                    // from scalable at kStripScale times its size, as raw
+                                    // premultiplied RGBA bytes, row after row
     const char* scalable;           // resource path of the strip's scalable picture
 };
 
 // The toolbar strips are drawn at twice their size, so that they stay sharp on screens that
 // scale the interface. They are drawn when the program is built (render_toolbar_strips), not
-// each time the window opens.
+// each time the window opens, and kept as raw pixels: reading a PNG would first have Qt look
+// through every image plug-in it has, which costs the window's start more than the pixels.
 inline constexpr int kStripScale = 2;
+
+// How many pictures a toolbar's strip holds: one per button, none for a separator.
+inline constexpr int StripPictures(const ToolbarTemplate& toolbar)
+{
+    int pictures = 0;
+    for (std::size_t i = 0; i < toolbar.buttonCount; ++i)
+        pictures += toolbar.buttons[i] != 0 ? 1 : 0;
+    return pictures;
+}
 
 // A string-table entry; a command's entry is "status-bar prompt\ntooltip".
 struct StringEntry {

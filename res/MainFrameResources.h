@@ -51,13 +51,13 @@ inline constexpr unsigned kPlusToolbarButtons[] = {
 };
 
 inline constexpr ToolbarTemplate kMainToolbar = {
-    IDR_MAINFRAME, 32, 32, kMainToolbarButtons, std::size(kMainToolbarButtons), ":/images/toolbar128.png",
+    IDR_MAINFRAME, 32, 32, kMainToolbarButtons, std::size(kMainToolbarButtons), ":/images/toolbar128.rgba",
     ":/images/toolbar128.svg"};
 inline constexpr ToolbarTemplate kMinusToolbar = {
-    IDR_MINUS_TOOLBAR, 30, 20, kMinusToolbarButtons, std::size(kMinusToolbarButtons), ":/images/toolbar151.png",
+    IDR_MINUS_TOOLBAR, 30, 20, kMinusToolbarButtons, std::size(kMinusToolbarButtons), ":/images/toolbar151.rgba",
     ":/images/toolbar151.svg"};
 inline constexpr ToolbarTemplate kPlusToolbar = {
-    IDR_PLUS_TOOLBAR, 30, 20, kPlusToolbarButtons, std::size(kPlusToolbarButtons), ":/images/toolbar156.png",
+    IDR_PLUS_TOOLBAR, 30, 20, kPlusToolbarButtons, std::size(kPlusToolbarButtons), ":/images/toolbar156.rgba",
     ":/images/toolbar156.svg"};
 
 // Control ids of the two step toolbars (the main toolbar has AFX_IDW_TOOLBAR).

@@ -2,9 +2,11 @@
 // window does not parse and draw them each time it opens.
 //
 //   render_toolbar_strips SOURCE_FOLDER OUTPUT_FOLDER
-// reads each strip's SVG from SOURCE_FOLDER and writes its PNG, kStripScale times the strip's
-// size, to OUTPUT_FOLDER, both under their resource names.
+// reads each strip's SVG from SOURCE_FOLDER and writes its pixels, kStripScale times the
+// strip's size, to OUTPUT_FOLDER, both under their resource names: premultiplied RGBA bytes,
+// row after row, which the window takes as they are.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -29,24 +31,24 @@ int main(int argc, char** argv)
         return 1;
     for (const ToolbarTemplate* toolbar : kToolbars) {
         const QString svg = source.filePath(QFileInfo(QString::fromUtf8(toolbar->scalable)).fileName());
-        const QString png = output.filePath(QFileInfo(QString::fromUtf8(toolbar->images)).fileName());
+        const QString raw = output.filePath(QFileInfo(QString::fromUtf8(toolbar->images)).fileName());
         QSvgRenderer strip(svg);
         if (!strip.isValid()) {
             std::fprintf(stderr, "render_toolbar_strips: %s cannot be read\n", qPrintable(svg));
             return 1;
         }
-        int pictures = 0;
-        for (std::size_t i = 0; i < toolbar->buttonCount; ++i)
-            pictures += toolbar->buttons[i] != 0 ? 1 : 0;
-        QImage image(toolbar->buttonWidth * pictures * kStripScale, toolbar->buttonHeight * kStripScale,
+        QImage image(toolbar->buttonWidth * StripPictures(*toolbar) * kStripScale, toolbar->buttonHeight * kStripScale,
                      QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);
             strip.render(&painter);
         }
-        if (!image.save(png, "PNG")) {
-            std::fprintf(stderr, "render_toolbar_strips: %s cannot be written\n", qPrintable(png));
+        image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+        QFile file(raw);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()) {
+            std::fprintf(stderr, "render_toolbar_strips: %s cannot be written\n", qPrintable(raw));
             return 1;
         }
     }

@@ -120,10 +120,7 @@ TEST(PicturesTest, EveryToolbarStripHoldsOnePicturePerButton)
         SCOPED_TRACE(toolbar->scalable);
         QSvgRenderer strip{QString::fromUtf8(toolbar->scalable)};
         ASSERT_TRUE(strip.isValid());
-        int buttons = 0;
-        for (std::size_t i = 0; i < toolbar->buttonCount; ++i)
-            buttons += toolbar->buttons[i] != 0 ? 1 : 0;
-        const QSize size(toolbar->buttonWidth * buttons, toolbar->buttonHeight);
+        const QSize size(toolbar->buttonWidth * StripPictures(*toolbar), toolbar->buttonHeight);
         EXPECT_EQ(strip.defaultSize(), size);
 
         // The strip drawn when the program was built is the scalable picture's, pixel for pixel.
@@ -133,8 +130,7 @@ TEST(PicturesTest, EveryToolbarStripHoldsOnePicturePerButton)
             QPainter painter(&drawn);
             strip.render(&painter);
         }
-        EXPECT_EQ(QImage(QString::fromUtf8(toolbar->images)).convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  drawn);
+        EXPECT_EQ(LoadToolbarStrip(*toolbar), drawn);
     }
     EXPECT_EQ(QSvgRenderer(QString::fromUtf8(kSplashPath)).defaultSize(), QSize(520, 317));
     EXPECT_EQ(QImage(QString::fromUtf8(kIcon32Path)).size(), QSize(32, 32));
