@@ -9,6 +9,7 @@
 #include "CFrameWnd.h"
 #include "CWinThread.h"
 #include "MainFrameResources.h"
+#include "ResourceTables.h"
 
 namespace {
 
@@ -72,14 +73,18 @@ void CSplashWnd::Open(QWidget* parent)
 
 bool CSplashWnd::CreateSplash()
 {
-    QSvgRenderer picture{QString::fromUtf8(kSplashPath)};
-    if (!picture.isValid())
-        return false;
     const qreal ratio = parentWidget() != nullptr ? parentWidget()->devicePixelRatioF() : 1.0;
-    m_picture = QPixmap(kPictureSize * ratio);
-    m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(Qt::black);
-    {
+    // On a screen that does not scale, the picture drawn when the program was built; on one
+    // that does, drawn now from the scalable picture at the screen's scale.
+    if (ratio == 1.0)
+        m_picture = QPixmap::fromImage(LoadRawPicture(kSplashPixelsPath, kPictureSize));
+    if (m_picture.isNull()) {
+        QSvgRenderer picture{QString::fromUtf8(kSplashPath)};
+        if (!picture.isValid())
+            return false;
+        m_picture = QPixmap(kPictureSize * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::black);
         QPainter painter(&m_picture);
         picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
     }

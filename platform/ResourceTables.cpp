@@ -44,16 +44,20 @@ const ToolbarTemplate* FindToolbar(unsigned id)
     return nullptr;
 }
 
-QImage LoadToolbarStrip(const ToolbarTemplate& toolbar)
+QImage LoadRawPicture(const char* path, QSize size)
 {
-    const int width = toolbar.buttonWidth * StripPictures(toolbar) * kStripScale;
-    const int height = toolbar.buttonHeight * kStripScale;
-    const QByteArray pixels = QResource(QString::fromUtf8(toolbar.images)).uncompressedData();
-    if (width == 0 || pixels.size() != qsizetype(width) * height * 4)
+    const QByteArray pixels = QResource(QString::fromUtf8(path)).uncompressedData();
+    if (size.isEmpty() || pixels.size() != qsizetype(size.width()) * size.height() * 4)
         return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height, width * 4,
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(), size.width() * 4,
                   QImage::Format_RGBA8888_Premultiplied)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage LoadToolbarStrip(const ToolbarTemplate& toolbar)
+{
+    return LoadRawPicture(toolbar.images,
+                          QSize(toolbar.buttonWidth * StripPictures(toolbar), toolbar.buttonHeight) * kStripScale);
 }
 
 QString HelpPageOf(unsigned id)

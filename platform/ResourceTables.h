@@ -28,8 +28,12 @@ const FrameResources* FindFrameResources(unsigned id);
 // The toolbar of resource id, or null.
 const ToolbarTemplate* FindToolbar(unsigned id);
 
-// The strip of toolbar's button pictures, premultiplied ARGB; a null image when its resource is
-// missing or is not the strip's size.
+// A picture drawn when the program was built, kept as raw premultiplied RGBA bytes row after
+// row (read that way, no image plug-in is looked for), as premultiplied ARGB; a null image when
+// the resource is missing or is not of size.
+QImage LoadRawPicture(const char* path, QSize size);
+
+// The strip of toolbar's button pictures; a null image when it is missing or not the strip's size.
 QImage LoadToolbarStrip(const ToolbarTemplate& toolbar);
 
 // The help page of id: its topic's, or the contents for 0 and for an id without one.

@@ -67,7 +67,7 @@ struct ToolbarTemplate {
 };
 
 // The toolbar strips are drawn at twice their size, so that they stay sharp on screens that
-// scale the interface. They are drawn when the program is built (render_toolbar_strips), not
+// scale the interface. They are drawn when the program is built (render_pictures), not
 // each time the window opens, and kept as raw pixels: reading a PNG would first have Qt look
 // through every image plug-in it has, which costs the window's start more than the pixels.
 inline constexpr int kStripScale = 2;

@@ -74,6 +74,8 @@ inline constexpr const char kIconPath[] = ":/images/quarnel1.svg";
 inline constexpr const char kIcon32Path[] = ":/images/quarnel1-32.png";
 inline constexpr const char kIcon16Path[] = ":/images/quarnel1-16.png";
 inline constexpr const char kSplashPath[] = ":/images/splash.svg";
+// The splash picture drawn from kSplashPath at its own size on black when the program was built.
+inline constexpr const char kSplashPixelsPath[] = ":/images/splash.rgba";
 
 // What the frame window of each resource id loads: menu, accelerator table and icon.
 inline constexpr FrameResources kFrameResources[] = {

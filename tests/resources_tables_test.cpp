@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextDocument>
@@ -132,7 +133,18 @@ TEST(PicturesTest, EveryToolbarStripHoldsOnePicturePerButton)
         }
         EXPECT_EQ(LoadToolbarStrip(*toolbar), drawn);
     }
-    EXPECT_EQ(QSvgRenderer(QString::fromUtf8(kSplashPath)).defaultSize(), QSize(520, 317));
+    QSvgRenderer splash{QString::fromUtf8(kSplashPath)};
+    EXPECT_EQ(splash.defaultSize(), QSize(520, 317));
+    // The splash picture drawn when the program was built is what the splash window drew from
+    // the scalable one on black on a screen that does not scale.
+    QPixmap onScreen(splash.defaultSize());
+    onScreen.fill(Qt::black);
+    {
+        QPainter painter(&onScreen);
+        splash.render(&painter, QRectF(QPointF(0, 0), QSizeF(splash.defaultSize())));
+    }
+    EXPECT_EQ(LoadRawPicture(kSplashPixelsPath, splash.defaultSize()),
+              onScreen.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_EQ(QImage(QString::fromUtf8(kIcon32Path)).size(), QSize(32, 32));
     EXPECT_EQ(QImage(QString::fromUtf8(kIcon16Path)).size(), QSize(16, 16));
 }
