@@ -4,10 +4,19 @@
 // client.conf or lpoptions, and no default queue comes from the user's environment). A test
 // that prints starts a PrivateCupsServer. (CTest puts the widgets on the offscreen platform; a
 // test may run itself again on another.)
+//
+// It also has a home of its own, removed when it ends: Qt's file dialogs keep their history in
+// the user's configuration folder, CUPS reads the user's lpoptions from the home, and no test
+// may read or change what the user keeps there.
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -24,10 +33,51 @@ const Variable kEnvironment[] = {
     {"PRINTER", nullptr},
 };
 
+// The folders a desktop program keeps the user's files in, each under the private home.
+const Variable kUserFolders[] = {
+    {"XDG_CONFIG_HOME", ".config"},
+    {"XDG_DATA_HOME", ".local/share"},
+    {"XDG_CACHE_HOME", ".cache"},
+    {"XDG_STATE_HOME", ".local/state"},
+};
+
+std::string s_home;
+pid_t s_owner = 0;
+
+// Removed last of all: registered before anything else, so after every static object of the
+// test (the application, its settings) has ended and written what it writes. A forked child
+// that ends leaves it to its parent.
+void RemoveHome()
+{
+    if (getpid() != s_owner)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(s_home, ignored);
+}
+
+bool MakeHome()
+{
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "quarnel-test-home-XXXXXX").string();
+    if (error || mkdtemp(pattern.data()) == nullptr)
+        return false;
+    s_home = pattern;
+    s_owner = getpid();
+    std::atexit(RemoveHome);
+    setenv("HOME", s_home.c_str(), 1);
+    for (const Variable& folder : kUserFolders)
+        setenv(folder.name, (s_home + '/' + folder.value).c_str(), 1);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (!MakeHome()) {
+        std::perror("no private home for the tests");
+        return 1;
+    }
     for (const Variable& variable : kEnvironment) {
         if (variable.value != nullptr)
             setenv(variable.name, variable.value, 1);
