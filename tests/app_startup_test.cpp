@@ -176,9 +176,8 @@ TEST_F(StartupTest, FileThatCannotBeOpenedEndsTheStartAfterTheMessage)
         EXPECT_FALSE(Start({path}));
         EXPECT_EQ(AfxGetMainWnd(), nullptr);
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'ouvrir le document « %1 ».").arg(path)))
-            << boxes.boxes[0].text.toStdString();
-        EXPECT_TRUE(boxes.boxes[0].text.endsWith(reason)) << boxes.boxes[0].text.toStdString();
+        // The reason ends the sentence, as in the parameter files' messages.
+        EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Impossible d'ouvrir le document « %1 » : %2.").arg(path, reason));
         EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral(" "));
         EXPECT_TRUE(WaitFor([] { return QApplication::topLevelWidgets().isEmpty() || CSplashWnd::s_instance == nullptr; }));
     }
@@ -288,8 +287,9 @@ TEST_F(StartupTest, CtrlSThatCannotWriteReportsItAndKeepsTheDocument)
     });
     QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le document « %1 ».").arg(path)))
-        << boxes.boxes[0].text.toStdString();
+    const QString& text = boxes.boxes[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Impossible d'enregistrer le document « %1 » : ").arg(path))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QLatin1Char('.')) && !text.contains(QLatin1Char('\n'))) << text.toStdString();
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Réticule - Version 2 - Echelle 1:1"));
     EXPECT_TRUE(theApp.GetRecentFiles().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path));
@@ -305,7 +305,8 @@ TEST_F(StartupTest, SaveNeverReplacesAFileThatIsNotARegularOne)
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_FALSE(Frame()->GetActiveDocument()->OnSaveDocument(pipe));
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Impossible d'enregistrer le document « %1 ».").arg(pipe)));
+    EXPECT_EQ(boxes.boxes[0].text,
+              QStringLiteral("Impossible d'enregistrer le document « %1 » : ce n'est pas un fichier ordinaire.").arg(pipe));
     const QFileInfo kept(pipe);
     EXPECT_TRUE(kept.exists());
     EXPECT_FALSE(kept.isFile());
