@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -14,6 +12,7 @@
 #include "CFrameWnd.h"
 #include "CStatusBar.h"
 #include "LockKeys.h"
+#include "PrivateXServer.h"
 #include "ResourceTables.h"
 
 namespace {
@@ -67,38 +66,12 @@ TEST(LockKeysTest, ReadFromTheXServersKeyboardIndicators)
         ReadOnTheServer();
         return;
     }
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
+    const XServerRun run = RunOnPrivateXServer(kChildVariable, QStringLiteral("LockKeysTest.ReadFromTheXServersKeyboardIndicators"));
+    if (run.skipped)
         GTEST_SKIP() << "Xvfb (Debian package xvfb) is not installed";
-
-    // The server takes a display number nobody has and says which on its standard output,
-    // once it is ready for clients.
-    QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(5000));
-    for (int i = 0; i < 100 && !server.canReadLine() && server.state() == QProcess::Running; ++i)
-        server.waitForReadyRead(100);
-    bool numbered = false;
-    const int number = server.readLine().trimmed().toInt(&numbered);
-    ASSERT_TRUE(numbered) << server.readAllStandardError().toStdString();
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(env);
-    child.start(QString::fromLocal8Bit(::testing::internal::GetArgvs().front().c_str()),
-                {QStringLiteral("--gtest_filter=LockKeysTest.ReadFromTheXServersKeyboardIndicators")});
-    const bool finished = child.waitForFinished(30000);
-    const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
-    server.terminate();
-    server.waitForFinished(5000);
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
 }
 
 }  // namespace

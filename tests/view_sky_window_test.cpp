@@ -19,12 +19,16 @@
 #include "CSkyReticleCtrl.h"
 #include "CSkyWnd.h"
 #include "ComputeSkyPosition.h"
+#include "PrivateXServer.h"
 #include "ProfileSettings.h"
 #include "ResourceIds.h"
 #include "ResourceTables.h"
 #include "ScopeSettings.h"
 #include "SkyInstant.h"
 #include "shell_test_support.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace shell_test;
 
@@ -33,6 +37,8 @@ namespace {
 constexpr double kDeg = std::numbers::pi / 180;
 // Central European time with its summer time, as a POSIX rule: no time-zone files needed.
 const char kParisZone[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+// Set in the copy of the test program that runs on a private X server.
+const char kXChildVariable[] = "QUARNEL_SKY_WINDOW_X_CHILD";
 
 class SkyWindowTest : public ShellTest {
 protected:
@@ -245,6 +251,33 @@ TEST_F(SkyWindowTest, F1ShowsTheWindowsOwnPage)
     EXPECT_TRUE(HelpWindow()->isVisible());
     EXPECT_EQ(HelpWindow()->source().toString(), QStringLiteral("qrc:/help/ciel.html"));
     EXPECT_TRUE(HelpWindow()->toPlainText().contains(QStringLiteral("UT1")));
+}
+
+// On a real X server the window tells the window manager that it belongs to the main window,
+// which then keeps it in front of the maximised frame: a click on the frame (a step button,
+// whose change the window follows) would otherwise hide it behind.
+TEST_F(SkyWindowTest, BelongsToTheMainWindowOnAnXServer)
+{
+    if (!qEnvironmentVariableIsSet(kXChildVariable)) {
+        const XServerRun run = RunOnPrivateXServer(kXChildVariable, QStringLiteral("SkyWindowTest.BelongsToTheMainWindowOnAnXServer"));
+        if (run.skipped)
+            GTEST_SKIP() << "Xvfb (Debian package xvfb) is not installed";
+        ASSERT_TRUE(run.finished) << run.output.toStdString();
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
+        return;
+    }
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    ASSERT_TRUE(Start({QStringLiteral("-Embedding")}));
+    CSkyWnd* window = OpenSkyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    XSync(x11->display(), False);
+    ::Window owner = 0;
+    ASSERT_NE(XGetTransientForHint(x11->display(), window->winId(), &owner), 0);
+    EXPECT_EQ(owner, Frame()->winId());
+    EXPECT_FALSE(window->isModal());
 }
 
 // The drawing, measured. The grey level between pixel centres, bilinear.

@@ -68,7 +68,9 @@ QLabel* ValueLabel(const char* name)
 
 }  // namespace
 
-CSkyWnd::CSkyWnd(QWidget* owner) : QWidget(owner, Qt::Window)
+// A window of the dialog kind, though not modal, so that the window manager keeps it in front
+// of its owner, the maximised main window, instead of letting a click there cover it.
+CSkyWnd::CSkyWnd(QWidget* owner) : QWidget(owner, Qt::Dialog)
 {
     setWindowTitle(Text("Position actuelle des étoiles"));
     SetHelpId(this, ID_SKY_POSITION);
