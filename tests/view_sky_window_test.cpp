@@ -181,6 +181,10 @@ TEST_F(SkyWindowTest, ThePlaceComesFromTheSettingsFileAndGoesBackToIt)
     emit latitude->editingFinished();
     EXPECT_TRUE(Value(window, "message").contains(QStringLiteral("latitude n'est pas un nombre")));
     EXPECT_EQ(GetProfileString(QStringLiteral("Lieu"), QStringLiteral("Latitude")), QStringLiteral("-24.6"));
+    // Nor is a number past the doubles' range, which would come back as "inf", no number.
+    longitude->setText(QStringLiteral("1") + QString(400, QLatin1Char('0')));
+    emit longitude->editingFinished();
+    EXPECT_EQ(GetProfileString(QStringLiteral("Lieu"), QStringLiteral("Longitude")), QStringLiteral("2.35"));
     latitude->setText(QStringLiteral("48.85"));
     window->close();
     EXPECT_EQ(GetProfileString(QStringLiteral("Lieu"), QStringLiteral("Latitude")), QStringLiteral("48.85"));

@@ -185,12 +185,13 @@ void CSkyWnd::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-// A number is kept as the field rules write it back; a text that is no number is not kept.
+// A number is kept as the field rules write it back; a text that is no number is not kept,
+// nor one too large for a double, whose "inf" would read back as no number.
 void CSkyWnd::SavePlace()
 {
     for (const auto& [edit, entry] : {std::pair{m_longitude, kLongitudeEntry}, std::pair{m_latitude, kLatitudeEntry}}) {
         const std::optional<double> value = ParseFieldNumber(edit->text().toStdString());
-        if (!value)
+        if (!value || !std::isfinite(*value))
             continue;
         const QString text = QString::fromStdString(FormatFieldNumber(*value));
         if (text != GetProfileString(kPlaceSection, entry))
