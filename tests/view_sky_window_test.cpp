@@ -214,10 +214,15 @@ TEST_F(SkyWindowTest, NowTicksEverySecondAndAChosenInstantStays)
     CSkyWnd* window = OpenSkyWindow();
     ASSERT_NE(window, nullptr);
     const QString first = Value(window, "utc");
+    const QDateTime opened = Child<QDateTimeEdit>(window, "dateTime")->dateTime();
     EXPECT_TRUE(WaitFor([&] { return Value(window, "utc") != first; }, 2500));
     QDateTime shown = QDateTime::fromString(Value(window, "utc").left(19), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     shown.setTimeSpec(Qt::UTC);
     EXPECT_LE(std::abs(shown.secsTo(QDateTime::currentDateTimeUtc())), 2) << Value(window, "utc").toStdString();
+    // The date field, greyed while the instant is now, keeps up with it.
+    const QDateTime field = Child<QDateTimeEdit>(window, "dateTime")->dateTime();
+    EXPECT_GE(opened.secsTo(field), 1);
+    EXPECT_LE(std::abs(field.secsTo(QDateTime::currentDateTime())), 2);
 
     ChooseInstant(window, QDateTime(QDate(2026, 7, 14), QTime(23, 0)));
     EXPECT_EQ(Value(window, "utc"), QStringLiteral("14/07/2026 21:00:00 TU"));

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -206,6 +207,12 @@ void CSkyWnd::Refresh()
     const QDateTime moment = m_chosen->isChecked() ? m_dateTime->dateTime() : QDateTime::currentDateTime();
     const UtcInstant utc = UtcInstantOf(moment);
     m_utc->setText(moment.toUTC().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + Text(" TU"));
+    // While the instant is now, the date field shows it too, so that a chosen date starts from
+    // the present instead of the moment the window opened.
+    if (!m_chosen->isChecked()) {
+        const QSignalBlocker quiet(m_dateTime);
+        m_dateTime->setDateTime(moment);
+    }
     m_starLabel->setText(Text(ready && s.southern != 0 ? "Angle horaire de σ Octantis :" : "Angle horaire de la Polaire :"));
 
     const std::optional<double> longitude = ParseFieldNumber(m_longitude->text().toStdString());
