@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
     if (child == 0) {
         for (const std::string& assignment : environment)
             putenv(const_cast<char*>(assignment.c_str()));
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+            _exit(127);
         std::vector<char*> argv;
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -209,6 +210,7 @@ int main(int argc, char** argv)
         std::printf("%-24s %8.2f ms   %.3f                      %.3f\n", program.name.c_str(), median, median / bare,
                     median / menus);
     }
-    std::system((std::string("rm -rf ") + config).c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
     return 0;
 }
