@@ -1,7 +1,6 @@
 #include "CScrollView.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -11,6 +10,7 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CPainterDC.h"
+#include "CPrintDialog.h"
 #include "CPrintInfo.h"
 #include "FrameworkIds.h"
 #include "MessageBox.h"
@@ -107,7 +107,7 @@ bool CScrollView::DoPreparePrinting(CPrintInfo* pInfo)
     UsePrintableArea(printer);
     if (pInfo->m_bPreview)
         return true;
-    QPrintDialog dialog(&printer, this);
+    CPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, 1);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -12,6 +11,7 @@
 #include "CFileDialog.h"
 #include "CFrameWnd.h"
 #include "CHelpWindow.h"
+#include "CPrintDialog.h"
 #include "CPrintInfo.h"
 #include "CSingleDocTemplate.h"
 #include "FrenchSupplement.h"
@@ -157,7 +157,7 @@ void CWinApp::OnFilePrintSetup()
 {
     // The print dialog chooses the printer and its settings; here it only keeps them for the
     // jobs to come, so its button says OK rather than "Imprimer".
-    QPrintDialog dialog(&DefaultPrinter(), GetSafeOwner(m_pMainWnd));
+    CPrintDialog dialog(&DefaultPrinter(), GetSafeOwner(m_pMainWnd));
     dialog.setWindowTitle(LoadResString(AFX_IDS_PRINTSETUP));
     for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))

@@ -55,4 +55,5 @@ inline constexpr unsigned AFX_IDP_FAILED_TO_SAVE_DOC = 0xF102;
 inline constexpr unsigned AFX_IDP_FAILED_TO_CREATE_DOC = 0xF104;
 inline constexpr unsigned AFX_IDP_FAILED_TO_START_PRINT = 0xF10B;
 inline constexpr unsigned AFX_IDP_FAILED_TO_PRINT = 0xF10C;
+inline constexpr unsigned AFX_IDP_FAILED_TO_PRINT_TO_FILE = 0xF10D;
 inline constexpr unsigned AFX_IDP_PARSE_REAL = 0xF113;

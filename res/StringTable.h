@@ -63,5 +63,6 @@ inline constexpr StringEntry kStringTable[] = {
     {AFX_IDS_PRINTTITLE, "Impression"},
     {AFX_IDP_FAILED_TO_START_PRINT, "L'impression n'a pas pu démarrer sur « %1 »."},
     {AFX_IDP_FAILED_TO_PRINT, "L'impression sur « %1 » a échoué."},
+    {AFX_IDP_FAILED_TO_PRINT_TO_FILE, "Impossible d'imprimer dans le fichier « %1 » : %2."},
     {AFX_IDP_PARSE_REAL, "Tapez un nombre."},
 };

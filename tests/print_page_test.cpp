@@ -3,8 +3,15 @@
 // page layout every job starts with, on the queues of a private CUPS server.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -175,6 +182,52 @@ TEST_F(PrintPage, PrinterThatCannotStartIsReported)
     EXPECT_FALSE(QFileInfo::exists(pdf));
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(QStringLiteral("no-such-folder/page.pdf"))) << m_messages[0].toStdString();
+}
+
+// Printing into a file whose name leads to a named pipe or a folder: the dialog says why and
+// stays open, instead of waiting on the pipe for a reader (here one is there, so that a dialog
+// without the check goes on to print into it and the test fails rather than hangs).
+TEST_F(PrintPage, AFileThatIsNotARegularOneIsRefusedInTheDialog)
+{
+    ASSERT_TRUE(ComputeSettings(2000, 150, 20, 30, false));
+    ScopeSettings.reticleReady = 1;
+    const QString pipe = m_dir.filePath(QStringLiteral("tube.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("dossier.pdf")));
+
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {pipe, QStringLiteral("ce n'est pas un fichier ordinaire")},
+        {m_dir.filePath(QStringLiteral("dossier.pdf")), QStringLiteral("c'est un dossier")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        m_messages.clear();
+        DefaultPrinter().setOutputFormat(QPrinter::PdfFormat);
+        DefaultPrinter().setOutputFileName(m_dir.filePath(QStringLiteral("page.pdf")));
+        bool stayedOpen = false;
+        Print([&](QPrintDialog* dialog) {
+            auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (output != nullptr && output->isEnabled()) {
+                output->setText(c.path);
+                dialog->accept();
+                stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(m_messages.size(), 1);
+        EXPECT_EQ(m_messages[0], QStringLiteral("Impossible d'imprimer dans le fichier « %1 » : %2.").arg(c.path, c.reason));
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into the pipe
+    ::close(reader);
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("page.pdf"))));
 }
 
 // The preview skips the print dialog and shows one page drawn through the same hooks.
