@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -185,8 +188,9 @@ TEST_F(PrintPage, PrinterThatCannotStartIsReported)
 }
 
 // Printing into a file whose name leads to a named pipe or a folder: the dialog says why and
-// stays open, instead of waiting on the pipe for a reader (here one is there, so that a dialog
-// without the check goes on to print into it and the test fails rather than hangs).
+// stays open, whether "Imprimer" is clicked or Return pressed in the field, instead of waiting
+// on the pipe for a reader (here one is there, so that a dialog without the check goes on to
+// print into it and the test fails rather than hangs).
 TEST_F(PrintPage, AFileThatIsNotARegularOneIsRefusedInTheDialog)
 {
     ASSERT_TRUE(ComputeSettings(2000, 150, 20, 30, false));
@@ -195,26 +199,41 @@ TEST_F(PrintPage, AFileThatIsNotARegularOneIsRefusedInTheDialog)
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("dossier.pdf")));
+    ::fcntl(reader, F_SETPIPE_SZ, 1 << 20);  // room for a whole page
+    const QString folder = m_dir.filePath(QStringLiteral("dossier.pdf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
 
     const struct {
         QString path;
         QString reason;
+        bool byKeyboard;
     } cases[] = {
-        {pipe, QStringLiteral("ce n'est pas un fichier ordinaire")},
-        {m_dir.filePath(QStringLiteral("dossier.pdf")), QStringLiteral("c'est un dossier")},
+        {pipe, QStringLiteral("ce n'est pas un fichier ordinaire"), false},
+        {pipe, QStringLiteral("ce n'est pas un fichier ordinaire"), true},
+        {folder, QStringLiteral("c'est un dossier"), false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
+        SCOPED_TRACE(c.path.toStdString() + (c.byKeyboard ? ", Return" : ", click"));
         m_messages.clear();
         DefaultPrinter().setOutputFormat(QPrinter::PdfFormat);
         DefaultPrinter().setOutputFileName(m_dir.filePath(QStringLiteral("page.pdf")));
         bool stayedOpen = false;
         Print([&](QPrintDialog* dialog) {
             auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            if (output != nullptr && output->isEnabled()) {
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QPushButton* print = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+            if (output != nullptr && output->isEnabled() && print != nullptr) {
                 output->setText(c.path);
-                dialog->accept();
+                // Without the check, Qt asks whether to replace the file that is there; "No".
+                QTimer::singleShot(500, dialog, [] {
+                    for (QWidget* window : QApplication::topLevelWidgets())
+                        if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible())
+                            box->reject();
+                });
+                if (c.byKeyboard)
+                    QTest::keyClick(output, Qt::Key_Return);
+                else
+                    QTest::mouseClick(print, Qt::LeftButton);
                 stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
             }
             if (dialog->isVisible())
