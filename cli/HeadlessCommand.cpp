@@ -10,6 +10,7 @@
 #include "CommandLineUsage.h"
 #include "ComputeReticle.h"
 #include "ExportCommand.h"
+#include "FontLoading.h"
 #include "InstallTranslators.h"
 #include "LanguageChoice.h"
 #include "LocalTime.h"
@@ -196,6 +197,9 @@ int RunHeadless(int argc, char** argv)
         PrintError(*refusal);
         return kUsageError;
     }
+    // An export letters its labels: fontconfig's first reading goes on beside what comes first.
+    if (exportFormat)
+        StartLoadingFonts();
     // One application object for the drawing jobs of the run (and the settings file's name):
     // Qt's GUI application is made once in a process.
     std::optional<OffscreenApplication> application;

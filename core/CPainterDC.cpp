@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "FontLoading.h"
 
 namespace {
 
@@ -90,12 +93,17 @@ QFont BaseFont(const CFont& asked)
     return font;
 }
 
-const FaceShape& ShapeOf(const CFont& asked, QPaintDevice* device)
+// Kept for the process, for bands painted on several threads at once.
+FaceShape ShapeOf(const CFont& asked, QPaintDevice* device)
 {
+    static QMutex mutex;
     static QHash<QPair<QString, int>, FaceShape> shapes;
+    const QMutexLocker lock(&mutex);
     const QPair<QString, int> key(asked.faceName, asked.weight);
     if (const auto found = shapes.constFind(key); found != shapes.constEnd())
         return *found;
+    // The first font look-up of the process.
+    WaitForLoadedFonts();
     QFont font = BaseFont(asked);
     font.setPointSizeF(kProbePoints);
     const QFontMetricsF probe(font, device);
@@ -118,7 +126,7 @@ const QFont& CPainterDC::FittedFont()
 
     QPaintDevice* device = m_painter.device();
     QFont font = BaseFont(asked);
-    const FaceShape& shape = ShapeOf(asked, device);
+    const FaceShape shape = ShapeOf(asked, device);
     const double cellHeight = std::abs(asked.height * ScaleY());
     if (cellHeight > 0.0 && shape.cellPerPixel > 0.0) {
         const double pixels = cellHeight / shape.cellPerPixel;

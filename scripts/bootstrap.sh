@@ -17,14 +17,15 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libcups2-dev: the program reads CUPS's answer to its print jobs. cups (the server, its
 # filters, Ghostscript): the tests print through a private CUPS server of their own and
 # rasterise what its queues receive. libpng-dev, zlib1g-dev: the PNG export streams its rows
-# through them; pngcheck: the tests read its PNGs with a second reader. libxdamage-dev: the
+# through them; libfontconfig-dev: an export starts fontconfig's slow first reading early;
+# pngcheck: the tests read its PNGs with a second reader. libxdamage-dev: the
 # window start-up benchmark sees the first paint through the X server's Damage extension.
 # qt6-l10n-tools: lrelease, which makes the program's English translation. qt6-wayland: the window
 # runs natively on Wayland; weston: the tests start it on a private headless compositor.
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools libgl-dev libx11-dev libcups2-dev fonts-dejavu-core
-  libpng-dev zlib1g-dev libxdamage-dev qt6-wayland weston
+  libpng-dev zlib1g-dev libfontconfig-dev libxdamage-dev qt6-wayland weston
   libgtest-dev libbenchmark-dev liberfa-dev poppler-utils pngcheck xvfb locales cups ghostscript
   # the Debian package and the checks of it and of its desktop files
   dpkg-dev file lintian appstream desktop-file-utils shared-mime-info man-db
