@@ -4,12 +4,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "BandCullingDC.h"
@@ -120,69 +126,204 @@ void PaintPaperPass(QPainter& painter, double dpi, const ScopeSettingsRecord& re
     PaintPass(dc, record, pass.top);
 }
 
+namespace {
+
+// A painter of bands: an image of a band's height with its painter and device contexts, which
+// paints the bands it is given, the pass moved up by each band's top row. One painter and
+// device context serve all of its bands, so that a label that several of them cross is drawn
+// on its mask once (CPainterDC keeps the masks). It is made on the thread that uses it.
+class BandPainter {
+public:
+    BandPainter(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int rows)
+        : m_record(record), m_mono(settings.mono), m_side(side), m_band(side, rows, QImage::Format_Grayscale8),
+          m_painted(m_painter, settings.dpi, settings.dpi), m_culled(m_painted, rows)
+    {
+        if (m_band.isNull())
+            return;
+        m_painter.begin(&m_band);
+        if (settings.mirrored)
+            m_painter.setWorldTransform(ReticleMirror(settings.dpi));
+        SetEdges(m_painter, !m_mono);
+        m_painted.SetTextDrawing(CPainterDC::TextDrawing::Stamped);
+        if (!m_mono)
+            return;
+        // Most rows of the square are white: in 1 bit a pixel they are found by comparison
+        // with a white row and written as its packed copy.
+        const int packedWidth = (side + 7) / 8;
+        m_white.assign(side, 0xFF);
+        m_whitePacked.resize(packedWidth);
+        PackBits(m_white.data(), side, m_whitePacked.data());
+        m_packed.resize(std::size_t(packedWidth) * rows);
+    }
+
+    bool IsNull() const { return m_band.isNull(); }
+
+    // Paints the band whose first row is top, rows of it (the last band of the square may be
+    // shorter than the image).
+    void Paint(int top, int rows)
+    {
+        std::memset(m_band.bits(), 0xFF, m_band.sizeInBytes());
+        PaintPass(m_culled, m_record, top);
+        m_rows = rows;
+        if (!m_mono)
+            return;
+        for (int row = 0; row < rows; ++row) {
+            const uchar* grey = m_band.constScanLine(row);
+            uchar* packed = m_packed.data() + row * m_whitePacked.size();
+            if (std::memcmp(grey, m_white.data(), m_white.size()) == 0)
+                std::memcpy(packed, m_whitePacked.data(), m_whitePacked.size());
+            else
+                PackBits(grey, m_side, packed);
+        }
+    }
+
+    // The painted band's rows, as the PNG takes them.
+    bool WriteTo(PngStreamWriter& png) const
+    {
+        if (m_mono)
+            return png.WriteRows(m_packed.data(), std::ptrdiff_t(m_whitePacked.size()), m_rows);
+        return png.WriteRows(m_band.constBits(), m_band.bytesPerLine(), m_rows);
+    }
+
+private:
+    const ScopeSettingsRecord& m_record;
+    const bool m_mono;
+    const int m_side;
+    QImage m_band;
+    QPainter m_painter;
+    CPainterDC m_painted;
+    BandCullingDC m_culled;
+    std::vector<uchar> m_white, m_whitePacked, m_packed;
+    int m_rows = 0;
+};
+
+// What the two painters tell each other: the band the second one holds painted for the first
+// to write, or -1 while it holds none; whether it could not have its image; whether the first
+// one stopped writing.
+struct BandHandOver {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int painted = -1;
+    bool outOfMemory = false;
+    bool stopped = false;
+};
+
+// The second painter: the odd bands, each once the last one it painted is written.
+void PaintOddBands(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows,
+                   BandPainter** painter, BandHandOver& handOver)
+{
+    BandPainter own(record, settings, side, bandRows);
+    *painter = &own;
+    const int bands = (side + bandRows - 1) / bandRows;
+    for (int band = 1; band < bands; band += 2) {
+        {
+            std::unique_lock lock(handOver.mutex);
+            handOver.changed.wait(lock, [&] { return handOver.painted < 0 || handOver.stopped; });
+            if (handOver.stopped)
+                return;
+            if (own.IsNull()) {
+                handOver.outOfMemory = true;
+                handOver.changed.notify_all();
+                return;
+            }
+        }
+        const int top = band * bandRows;
+        own.Paint(top, std::min(bandRows, side - top));
+        const std::lock_guard lock(handOver.mutex);
+        handOver.painted = band;
+        handOver.changed.notify_all();
+    }
+    // The last band it painted is written before its painter goes.
+    std::unique_lock lock(handOver.mutex);
+    handOver.changed.wait(lock, [&] { return handOver.painted < 0 || handOver.stopped; });
+}
+
+}  // namespace
+
 int PngSide(int dpi)
 {
     return int(std::lround(kSquareInches * dpi));
 }
 
-// The drawing is painted band by band on one image of a band's height, the pass moved up by
-// the band's top row, and each band is encoded as soon as it is painted: memory holds one
-// band, whatever the resolution. Every primitive that reaches a band is painted whole
-// in it and the device clips it, so each pixel comes out as in a single image of the whole
-// square (the labels stamped: see CPainterDC::TextDrawing); one that cannot reach the band is
-// left out (BandCullingDC), which spares most bands most of the drawing.
+// The drawing is painted band by band, each band encoded as soon as it is painted, so that
+// memory holds a band a painter whatever the resolution. Every primitive that reaches a band is
+// painted whole in it and the device clips it, so each pixel comes out as in a single image of
+// the whole square (the labels stamped: see CPainterDC::TextDrawing); one that cannot reach the
+// band is left out (BandCullingDC), which spares most bands most of the drawing.
+//
+// With more than one band and more than one processor, a second painter on a thread of its own
+// paints the odd bands while this thread paints the even ones and writes them all in order.
+// (Qt's raster engine hands long runs of spans to four threads of its own besides, which both
+// painters share: a third painter made no export faster, 1200 to 9600 dpi.)
 bool WriteReticlePng(QIODevice& device, const ScopeSettingsRecord& record, const PngSettings& settings, QString* reason)
 {
     const int side = PngSide(settings.dpi);
     const int bandRows = std::clamp(settings.bandRows > 0 ? settings.bandRows : kPngBandBytes / side, 1, side);
-    QImage band(side, bandRows, QImage::Format_Grayscale8);
-    if (band.isNull()) {
-        *reason = QCoreApplication::translate("ReticleExport", "mémoire insuffisante pour une bande de %1 × %2 pixels").arg(side).arg(bandRows);
+    const int bands = (side + bandRows - 1) / bandRows;
+    const auto outOfMemory = [&] {
+        *reason = QCoreApplication::translate("ReticleExport", "mémoire insuffisante pour une bande de %1 × %2 pixels")
+                      .arg(side)
+                      .arg(bandRows);
+        return false;
+    };
+    BandPainter own(record, settings, side, bandRows);
+    if (own.IsNull())
+        return outOfMemory();
+    PngStreamWriter png(device);
+    if (!png.Begin(side, side, settings.mono ? 1 : 8, settings.dpi, ReticlePngEncoding())) {
+        *reason = png.Failure();
         return false;
     }
 
-    // Most rows of the square are white: in 1 bit a pixel they are found by comparison with a
-    // white row and written as its packed copy.
-    const std::vector<uchar> white(settings.mono ? side : 0, 0xFF);
-    std::vector<uchar> whitePacked(settings.mono ? (side + 7) / 8 : 0);
-    if (settings.mono)
-        PackBits(white.data(), side, whitePacked.data());
-    std::vector<uchar> packed(whitePacked.size());
-
-    // One painter and device context serve every band, so that a label that several bands
-    // cross is drawn on its mask once (CPainterDC keeps the masks).
-    QPainter painter(&band);
-    if (settings.mirrored)
-        painter.setWorldTransform(ReticleMirror(settings.dpi));
-    SetEdges(painter, !settings.mono);
-    CPainterDC painted(painter, settings.dpi, settings.dpi);
-    painted.SetTextDrawing(CPainterDC::TextDrawing::Stamped);
-    BandCullingDC culled(painted, bandRows);
-
-    PngStreamWriter png(device);
-    bool written = png.Begin(side, side, settings.mono ? 1 : 8, settings.dpi, ReticlePngEncoding());
-    for (int top = 0; written && top < side; top += bandRows) {
-        painter.fillRect(band.rect(), Qt::white);
-        PaintPass(culled, record, top);
-        const int rows = std::min(bandRows, side - top);
-        if (!settings.mono) {
-            written = png.WriteRows(band.constBits(), band.bytesPerLine(), rows);
-            continue;
-        }
-        for (int row = 0; written && row < rows; ++row) {
-            const uchar* grey = band.constScanLine(row);
-            if (std::memcmp(grey, white.data(), white.size()) == 0) {
-                written = png.WriteRows(whitePacked.data(), 0, 1);
-                continue;
-            }
-            PackBits(grey, side, packed.data());
-            written = png.WriteRows(packed.data(), 0, 1);
+    BandHandOver handOver;
+    BandPainter* second = nullptr;
+    std::optional<std::thread> secondThread;
+    if (bands > 1 && QThread::idealThreadCount() > 1) {
+        try {
+            secondThread.emplace(PaintOddBands, std::cref(record), std::cref(settings), side, bandRows, &second,
+                                 std::ref(handOver));
+        } catch (const std::system_error&) {
+            // No thread to be had: this one paints every band.
         }
     }
-    if (written)
-        written = png.End();
-    if (!written)
+    const int step = secondThread ? 2 : 1;
+
+    bool written = true;
+    for (int band = 0; written && band < bands; ++band) {
+        if (band % step == 0) {
+            const int top = band * bandRows;
+            own.Paint(top, std::min(bandRows, side - top));
+            written = own.WriteTo(png);
+            if (!written)
+                *reason = png.Failure();
+            continue;
+        }
+        std::unique_lock lock(handOver.mutex);
+        handOver.changed.wait(lock, [&] { return handOver.painted == band || handOver.outOfMemory; });
+        if (handOver.outOfMemory) {
+            written = outOfMemory();
+            break;
+        }
+        lock.unlock();
+        written = second->WriteTo(png);
+        if (!written)
+            *reason = png.Failure();
+        lock.lock();
+        handOver.painted = -1;
+        handOver.changed.notify_all();
+    }
+    if (secondThread) {
+        {
+            const std::lock_guard lock(handOver.mutex);
+            handOver.stopped = true;
+            handOver.changed.notify_all();
+        }
+        secondThread->join();
+    }
+    if (written && !png.End()) {
         *reason = png.Failure();
+        written = false;
+    }
     return written;
 }
 
