@@ -3,96 +3,82 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
-#include <png.h>
-#include <zlib.h>
-
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <csetjmp>
 
-// libpng reports its errors by a long jump back to the setjmp of the call that was running:
-// each step below sets one and keeps no object with a destructor in its frame.
+#include "PngRowRun.h"
 
-PngEncoding ReticlePngEncoding()
+namespace {
+
+constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// The zlib stream's header, an image data chunk of its own: deflate with a 32 KiB window,
+// compressed at the fastest level.
+constexpr std::array<unsigned char, 2> kStreamHeader = {0x78, 0x01};
+// A last, empty block (fixed codes): ends the deflate stream after the runs' sync flushes.
+constexpr std::array<unsigned char, 2> kLastBlock = {0x03, 0x00};
+
+void PutBigEndian(std::uint32_t value, unsigned char* bytes)
 {
-    return {PNG_FILTER_NONE, 1, Z_RLE};
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
 }
 
-PngStreamWriter::PngStreamWriter(QIODevice& device) : m_device(device)
+}  // namespace
+
+PngStreamWriter::PngStreamWriter(QIODevice& device) : m_device(device), m_adler(adler32(0, nullptr, 0)) {}
+
+bool PngStreamWriter::Begin(int width, int height, int bitDepth, int dotsPerInch)
 {
-    m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &PngStreamWriter::Fail, &PngStreamWriter::Warn);
-    if (m_png != nullptr)
-        m_info = png_create_info_struct(m_png);
-    if (m_info == nullptr)
-        m_failure = QCoreApplication::translate("PngStreamWriter", "mémoire insuffisante pour l'encodeur PNG");
-    else
-        png_set_write_fn(m_png, this, &PngStreamWriter::Write, &PngStreamWriter::Flush);
+    // Grey, deflated, filtered row by row, not interlaced.
+    std::array<unsigned char, 13> header{};
+    PutBigEndian(std::uint32_t(width), header.data());
+    PutBigEndian(std::uint32_t(height), header.data() + 4);
+    header[8] = static_cast<unsigned char>(bitDepth);
+    std::array<unsigned char, 9> resolution{};
+    const auto dotsPerMeter = std::uint32_t(std::lround(dotsPerInch / 0.0254));
+    PutBigEndian(dotsPerMeter, resolution.data());
+    PutBigEndian(dotsPerMeter, resolution.data() + 4);
+    resolution[8] = 1;  // the unit is the metre
+    return Put(kSignature.data(), kSignature.size()) && WriteChunk("IHDR", header.data(), header.size())
+           && WriteChunk("pHYs", resolution.data(), resolution.size())
+           && WriteChunk("IDAT", kStreamHeader.data(), kStreamHeader.size());
 }
 
-PngStreamWriter::~PngStreamWriter()
+bool PngStreamWriter::WriteRun(const PngRowRun& run)
 {
-    if (m_png != nullptr)
-        png_destroy_write_struct(&m_png, m_info != nullptr ? &m_info : nullptr);
-}
-
-bool PngStreamWriter::Begin(int width, int height, int bitDepth, int dotsPerInch, const PngEncoding& encoding)
-{
-    if (!m_failure.isEmpty())
-        return false;
-    if (setjmp(png_jmpbuf(m_png)))
-        return false;
-    png_set_IHDR(m_png, m_info, png_uint_32(width), png_uint_32(height), bitDepth, PNG_COLOR_TYPE_GRAY,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    const auto dotsPerMeter = png_uint_32(std::lround(dotsPerInch / 0.0254));
-    png_set_pHYs(m_png, m_info, dotsPerMeter, dotsPerMeter, PNG_RESOLUTION_METER);
-    png_set_filter(m_png, PNG_FILTER_TYPE_BASE, encoding.filters);
-    png_set_compression_level(m_png, encoding.level);
-    png_set_compression_strategy(m_png, encoding.strategy);
-    png_write_info(m_png, m_info);
-    return true;
-}
-
-bool PngStreamWriter::WriteRows(const unsigned char* first, std::ptrdiff_t stride, int count)
-{
-    if (!m_failure.isEmpty())
-        return false;
-    if (setjmp(png_jmpbuf(m_png)))
-        return false;
-    for (int row = 0; row < count; ++row)
-        png_write_row(m_png, first + row * stride);
-    return true;
+    m_adler = adler32_combine(m_adler, run.Adler(), z_off_t(run.RawLength()));
+    return WriteChunk("IDAT", run.Bytes().data(), run.Bytes().size());
 }
 
 bool PngStreamWriter::End()
 {
+    // The last block, then the stream's checksum of all the rows.
+    std::array<unsigned char, 6> tail = {kLastBlock[0], kLastBlock[1]};
+    PutBigEndian(std::uint32_t(m_adler), tail.data() + 2);
+    return WriteChunk("IDAT", tail.data(), tail.size()) && WriteChunk("IEND", nullptr, 0);
+}
+
+// A chunk: its data's length, its type, its data, the CRC-32 of its type and data.
+bool PngStreamWriter::WriteChunk(const char type[4], const unsigned char* data, std::size_t size)
+{
+    std::array<unsigned char, 8> head{};
+    PutBigEndian(std::uint32_t(size), head.data());
+    std::copy(type, type + 4, head.begin() + 4);
+    uLong crc = crc32(0, head.data() + 4, 4);
+    if (size > 0)  // (given no data, zlib gives its initial value)
+        crc = crc32_z(crc, data, size);
+    std::array<unsigned char, 4> check{};
+    PutBigEndian(std::uint32_t(crc), check.data());
+    return Put(head.data(), head.size()) && Put(data, size) && Put(check.data(), check.size());
+}
+
+bool PngStreamWriter::Put(const unsigned char* bytes, std::size_t size)
+{
     if (!m_failure.isEmpty())
         return false;
-    if (setjmp(png_jmpbuf(m_png)))
-        return false;
-    png_write_end(m_png, m_info);
-    return true;
-}
-
-void PngStreamWriter::Write(png_struct_def* png, unsigned char* data, std::size_t size)
-{
-    auto* self = static_cast<PngStreamWriter*>(png_get_io_ptr(png));
-    if (self->m_device.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-        png_error(png, "write");
-}
-
-void PngStreamWriter::Flush(png_struct_def*)
-{
-    // The device flushes as the file is finished.
-}
-
-void PngStreamWriter::Fail(png_struct_def* png, const char*)
-{
-    auto* self = static_cast<PngStreamWriter*>(png_get_error_ptr(png));
-    // libpng's own words are English and say nothing a user can act on.
-    self->m_failure = QCoreApplication::translate("PngStreamWriter", "le PNG n'a pas pu être écrit");
-    png_longjmp(png, 1);
-}
-
-void PngStreamWriter::Warn(png_struct_def*, const char*)
-{
-    // Warnings concern nothing this writer does (no text, no colour profile).
+    if (size == 0 || m_device.write(reinterpret_cast<const char*>(bytes), qint64(size)) == qint64(size))
+        return true;
+    m_failure = QCoreApplication::translate("PngStreamWriter", "le PNG n'a pas pu être écrit");
+    return false;
 }

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "CPainterDC.h"
 #include "OffscreenApplication.h"
 #include "PdfPages.h"
+#include "PngRowRun.h"
 #include "PngStreamWriter.h"
 #include "ReticleDrawing.h"
 #include "ReticleMirror.h"
@@ -129,9 +129,10 @@ void PaintPaperPass(QPainter& painter, double dpi, const ScopeSettingsRecord& re
 namespace {
 
 // A painter of bands: an image of a band's height with its painter and device contexts, which
-// paints the bands it is given, the pass moved up by each band's top row. One painter and
-// device context serve all of its bands, so that a label that several of them cross is drawn
-// on its mask once (CPainterDC keeps the masks). It is made on the thread that uses it.
+// paints the bands it is given, the pass moved up by each band's top row, and compresses each
+// for the PNG. One painter and device context serve all of its bands, so that a label that
+// several of them cross is drawn on its mask once (CPainterDC keeps the masks). It is made on
+// the thread that uses it.
 class BandPainter {
 public:
     BandPainter(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int rows)
@@ -156,17 +157,37 @@ public:
         m_packed.resize(std::size_t(packedWidth) * rows);
     }
 
-    bool IsNull() const { return m_band.isNull(); }
+    // Why it cannot paint (French), or nothing.
+    QString Failure() const
+    {
+        if (m_band.isNull())
+            return QCoreApplication::translate("ReticleExport", "mémoire insuffisante pour une bande de %1 × %2 pixels")
+                .arg(m_band.width())
+                .arg(m_band.height());
+        return {};
+    }
 
-    // Paints the band whose first row is top, rows of it (the last band of the square may be
-    // shorter than the image).
-    void Paint(int top, int rows)
+    // Paints and compresses the band whose first row is top, rows of it (the last band of the
+    // square may be shorter than the image). Gives false, with its reason, when zlib has no
+    // memory for it.
+    bool Paint(int top, int rows, QString* reason)
     {
         std::memset(m_band.bits(), 0xFF, m_band.sizeInBytes());
         PaintPass(m_culled, m_record, top);
-        m_rows = rows;
-        if (!m_mono)
-            return;
+        const bool compressed = m_mono ? m_run.Compress(Pack(rows), std::ptrdiff_t(m_whitePacked.size()), m_whitePacked.size(), rows)
+                                       : m_run.Compress(m_band.constBits(), m_band.bytesPerLine(), std::size_t(m_side), rows);
+        if (!compressed)
+            *reason = QCoreApplication::translate("PngStreamWriter", "mémoire insuffisante pour l'encodeur PNG");
+        return compressed;
+    }
+
+    // The band last painted.
+    const PngRowRun& Run() const { return m_run; }
+
+private:
+    // The band's rows packed 1 bit a pixel.
+    const uchar* Pack(int rows)
+    {
         for (int row = 0; row < rows; ++row) {
             const uchar* grey = m_band.constScanLine(row);
             uchar* packed = m_packed.data() + row * m_whitePacked.size();
@@ -175,17 +196,9 @@ public:
             else
                 PackBits(grey, m_side, packed);
         }
+        return m_packed.data();
     }
 
-    // The painted band's rows, as the PNG takes them.
-    bool WriteTo(PngStreamWriter& png) const
-    {
-        if (m_mono)
-            return png.WriteRows(m_packed.data(), std::ptrdiff_t(m_whitePacked.size()), m_rows);
-        return png.WriteRows(m_band.constBits(), m_band.bytesPerLine(), m_rows);
-    }
-
-private:
     const ScopeSettingsRecord& m_record;
     const bool m_mono;
     const int m_side;
@@ -194,48 +207,49 @@ private:
     CPainterDC m_painted;
     BandCullingDC m_culled;
     std::vector<uchar> m_white, m_whitePacked, m_packed;
-    int m_rows = 0;
+    PngRowRun m_run;
 };
 
-// What the two painters tell each other: the band the second one holds painted for the first
-// to write, or -1 while it holds none; whether it could not have its image; whether the first
-// one stopped writing.
+// What the painters and the writer tell each other: the band each painter holds painted for
+// the writer, or -1 while it holds none; why a painter could not paint; whether the writer
+// stopped.
 struct BandHandOver {
     std::mutex mutex;
     std::condition_variable changed;
-    int painted = -1;
-    bool outOfMemory = false;
+    std::vector<int> painted;
+    std::vector<BandPainter*> painters;
+    QString failure;
     bool stopped = false;
 };
 
-// The second painter: the odd bands, each once the last one it painted is written.
-void PaintOddBands(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows,
-                   BandPainter** painter, BandHandOver& handOver)
+// Painter p of count: bands p, p + count, p + 2 count..., each once the writer has had the last
+// one it painted. It stays until the writer has had its last band, or stops.
+void PaintBands(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows, int p,
+                int count, BandHandOver& handOver)
 {
     BandPainter own(record, settings, side, bandRows);
-    *painter = &own;
-    const int bands = (side + bandRows - 1) / bandRows;
-    for (int band = 1; band < bands; band += 2) {
-        {
-            std::unique_lock lock(handOver.mutex);
-            handOver.changed.wait(lock, [&] { return handOver.painted < 0 || handOver.stopped; });
-            if (handOver.stopped)
-                return;
-            if (own.IsNull()) {
-                handOver.outOfMemory = true;
-                handOver.changed.notify_all();
-                return;
-            }
-        }
+    const auto free = [&] { return handOver.painted[p] < 0 || handOver.stopped; };
+    QString failure = own.Failure();
+    std::unique_lock lock(handOver.mutex);
+    handOver.painters[p] = &own;
+    for (int band = p; failure.isEmpty() && band * bandRows < side; band += count) {
+        handOver.changed.wait(lock, free);
+        if (handOver.stopped)
+            return;
+        lock.unlock();
         const int top = band * bandRows;
-        own.Paint(top, std::min(bandRows, side - top));
-        const std::lock_guard lock(handOver.mutex);
-        handOver.painted = band;
+        const bool painted = own.Paint(top, std::min(bandRows, side - top), &failure);
+        lock.lock();
+        if (painted)
+            handOver.painted[p] = band;
         handOver.changed.notify_all();
     }
-    // The last band it painted is written before its painter goes.
-    std::unique_lock lock(handOver.mutex);
-    handOver.changed.wait(lock, [&] { return handOver.painted < 0 || handOver.stopped; });
+    if (!failure.isEmpty()) {
+        handOver.failure = failure;
+        handOver.changed.notify_all();
+        return;
+    }
+    handOver.changed.wait(lock, free);
 }
 
 }  // namespace
@@ -251,75 +265,75 @@ int PngSide(int dpi)
 // the whole square (the labels stamped: see CPainterDC::TextDrawing); one that cannot reach the
 // band is left out (BandCullingDC), which spares most bands most of the drawing.
 //
-// With more than one band and more than one processor, a second painter on a thread of its own
-// paints the odd bands while this thread paints the even ones and writes them all in order.
-// (Qt's raster engine hands long runs of spans to four threads of its own besides, which both
-// painters share: a third painter made no export faster, 1200 to 9600 dpi.)
+// With more than one band and more than one processor, two painters paint them on threads of
+// their own, the odd bands and the even ones, and this thread writes them in order. (Qt's raster
+// engine hands long runs of spans to four threads of its own besides, which the painters share:
+// a third one made no export faster, 1200 to 9600 dpi.) Otherwise, or with no thread to be had,
+// this thread paints and writes each band in turn.
 bool WriteReticlePng(QIODevice& device, const ScopeSettingsRecord& record, const PngSettings& settings, QString* reason)
 {
     const int side = PngSide(settings.dpi);
     const int bandRows = std::clamp(settings.bandRows > 0 ? settings.bandRows : kPngBandBytes / side, 1, side);
     const int bands = (side + bandRows - 1) / bandRows;
-    const auto outOfMemory = [&] {
-        *reason = QCoreApplication::translate("ReticleExport", "mémoire insuffisante pour une bande de %1 × %2 pixels")
-                      .arg(side)
-                      .arg(bandRows);
-        return false;
-    };
-    BandPainter own(record, settings, side, bandRows);
-    if (own.IsNull())
-        return outOfMemory();
     PngStreamWriter png(device);
-    if (!png.Begin(side, side, settings.mono ? 1 : 8, settings.dpi, ReticlePngEncoding())) {
+    if (!png.Begin(side, side, settings.mono ? 1 : 8, settings.dpi)) {
         *reason = png.Failure();
         return false;
     }
+    const auto write = [&](const BandPainter& painter) {
+        if (png.WriteRun(painter.Run()))
+            return true;
+        *reason = png.Failure();
+        return false;
+    };
 
     BandHandOver handOver;
-    BandPainter* second = nullptr;
-    std::optional<std::thread> secondThread;
-    if (bands > 1 && QThread::idealThreadCount() > 1) {
-        try {
-            secondThread.emplace(PaintOddBands, std::cref(record), std::cref(settings), side, bandRows, &second,
-                                 std::ref(handOver));
-        } catch (const std::system_error&) {
-            // No thread to be had: this one paints every band.
-        }
-    }
-    const int step = secondThread ? 2 : 1;
-
-    bool written = true;
-    for (int band = 0; written && band < bands; ++band) {
-        if (band % step == 0) {
-            const int top = band * bandRows;
-            own.Paint(top, std::min(bandRows, side - top));
-            written = own.WriteTo(png);
-            if (!written)
-                *reason = png.Failure();
-            continue;
-        }
-        std::unique_lock lock(handOver.mutex);
-        handOver.changed.wait(lock, [&] { return handOver.painted == band || handOver.outOfMemory; });
-        if (handOver.outOfMemory) {
-            written = outOfMemory();
-            break;
-        }
-        lock.unlock();
-        written = second->WriteTo(png);
-        if (!written)
-            *reason = png.Failure();
-        lock.lock();
-        handOver.painted = -1;
-        handOver.changed.notify_all();
-    }
-    if (secondThread) {
+    std::vector<std::thread> threads;
+    const auto stop = [&] {
         {
             const std::lock_guard lock(handOver.mutex);
             handOver.stopped = true;
             handOver.changed.notify_all();
         }
-        secondThread->join();
+        for (std::thread& thread : threads)
+            thread.join();
+        threads.clear();
+    };
+    const int count = bands > 1 && QThread::idealThreadCount() > 1 ? 2 : 0;
+    handOver.painted.assign(count, -1);
+    handOver.painters.assign(count, nullptr);
+    try {
+        for (int p = 0; p < count; ++p)
+            threads.emplace_back(PaintBands, std::cref(record), std::cref(settings), side, bandRows, p, count,
+                                 std::ref(handOver));
+    } catch (const std::system_error&) {
+        stop();
     }
+
+    bool written = true;
+    if (threads.empty()) {
+        BandPainter own(record, settings, side, bandRows);
+        *reason = own.Failure();
+        written = reason->isEmpty();
+        for (int top = 0; written && top < side; top += bandRows)
+            written = own.Paint(top, std::min(bandRows, side - top), reason) && write(own);
+    }
+    for (int band = 0; written && !threads.empty() && band < bands; ++band) {
+        const int p = band % count;
+        std::unique_lock lock(handOver.mutex);
+        handOver.changed.wait(lock, [&] { return handOver.painted[p] == band || !handOver.failure.isEmpty(); });
+        if (!handOver.failure.isEmpty()) {
+            *reason = handOver.failure;
+            written = false;
+            break;
+        }
+        lock.unlock();
+        written = write(*handOver.painters[p]);
+        lock.lock();
+        handOver.painted[p] = -1;
+        handOver.changed.notify_all();
+    }
+    stop();
     if (written && !png.End()) {
         *reason = png.Failure();
         written = false;
