@@ -16,8 +16,9 @@ exec 3>&1 1>&2
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # libcups2-dev: the program reads CUPS's answer to its print jobs. cups (the server, its
 # filters, Ghostscript): the tests print through a private CUPS server of their own and
-# rasterise what its queues receive. libpng-dev, zlib1g-dev: the PNG export streams its rows
-# through them; libfontconfig-dev: an export starts fontconfig's slow first reading early;
+# rasterise what its queues receive. zlib1g-dev: the PNG export compresses its rows with it;
+# libpng-dev: the encoder-settings benchmark compares libpng's settings with the export's;
+# libfontconfig-dev: an export starts fontconfig's slow first reading early;
 # pngcheck: the tests read its PNGs with a second reader. libxdamage-dev: the
 # window start-up benchmark sees the first paint through the X server's Damage extension.
 # qt6-l10n-tools: lrelease, which makes the program's English translation. qt6-wayland: the window
