@@ -1,6 +1,7 @@
 // The PNG export is painted and encoded band by band, each band given only what can reach it:
 // decoded, it must give exactly the pixels of a single render of the whole square, in both
-// kinds, with band edges that cut through the rings, the labels and the star circles.
+// kinds, with band edges that cut through the rings, the labels and the star circles. The
+// writer lays out rows compressed in runs apart: decoded, they must be the rows it was given.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -9,7 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include <zlib.h>
+
+#include "PngRowRun.h"
+#include "PngStreamWriter.h"
 #include "ReticleExport.h"
 #include "view_support.h"
 
@@ -156,6 +163,110 @@ TEST(PngBands, TheExportHasThePixelsOfEveryPrimitivePaintedWhole)
         ASSERT_TRUE(rings.has_value());
         EXPECT_NEAR(rings->outerWidth, ScopeSettings.outerDiameter, std::max(0.05, 2 * 25.4 / c.dpi));
     }
+}
+
+// The image data of a PNG read strictly: every chunk's CRC checked, the IDAT chunks' stream
+// inflated by zlib, which checks its Adler-32 (libpng only warns of a wrong one). Empty when
+// anything is wrong.
+std::optional<QByteArray> StrictImageData(const QByteArray& png)
+{
+    static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(kSignature))
+        return std::nullopt;
+    const auto word = [&](qsizetype at) {
+        return quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 | quint32(quint8(png[at + 2])) << 8
+               | quint32(quint8(png[at + 3]));
+    };
+    QByteArray stream;
+    for (qsizetype at = kSignature.size(); at + 12 <= png.size();) {
+        const qsizetype length = word(at);
+        if (at + 12 + length > png.size())
+            return std::nullopt;
+        const auto* typeAndData = reinterpret_cast<const Bytef*>(png.constData() + at + 4);
+        if (crc32(0, typeAndData, uInt(4 + length)) != word(at + 8 + length))
+            return std::nullopt;
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "IDAT")
+            stream += png.mid(at + 8, length);
+        if (type == "IEND")
+            break;
+        at += 12 + length;
+    }
+    QByteArray data(64 << 20, Qt::Uninitialized);
+    uLongf size = uLongf(data.size());
+    if (uncompress(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(stream.constData()),
+                   uLong(stream.size()))
+        != Z_OK)
+        return std::nullopt;
+    data.resize(qsizetype(size));
+    return data;
+}
+
+// The rows compressed in runs apart and laid one after the other must be, read strictly, the
+// rows given behind their filter bytes, and decode to their pixels by a reader of its own (Qt's,
+// on libpng), whatever the runs' lengths: a run of one row, runs that do not divide the image,
+// one run for the whole image.
+TEST(PngStreamWriter, RowsInRunsCompressedApartDecodeToThemselves)
+{
+    const struct {
+        int width, height, bitDepth, runRows;
+    } cases[] = {
+        {1, 5, 8, 1}, {9, 31, 8, 4}, {9, 31, 1, 7}, {8, 16, 1, 16}, {300, 97, 8, 13}, {301, 64, 1, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " × " << c.height << ", " << c.bitDepth << " bits, runs of "
+                                        << c.runRows << " rows");
+        // A pattern that no run repeats from another, and white and black pixels both.
+        const int rowBytes = c.bitDepth == 8 ? c.width : (c.width + 7) / 8;
+        std::vector<unsigned char> rows(std::size_t(rowBytes) * c.height);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i] = static_cast<unsigned char>((i * 2654435761u) >> 13);
+
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        PngStreamWriter png(buffer);
+        PngRowRun run;
+        bool written = png.Begin(c.width, c.height, c.bitDepth, 1200);
+        for (int top = 0; written && top < c.height; top += c.runRows)
+            written = run.Compress(rows.data() + top * rowBytes, rowBytes, std::size_t(rowBytes),
+                                   std::min(c.runRows, c.height - top))
+                      && png.WriteRun(run);
+        ASSERT_TRUE(written && png.End()) << png.Failure().toStdString();
+
+        QByteArray filtered;
+        for (int y = 0; y < c.height; ++y)
+            filtered += '\0' + QByteArray(reinterpret_cast<const char*>(rows.data()) + y * rowBytes, rowBytes);
+        EXPECT_EQ(StrictImageData(buffer.data()), filtered);
+
+        const QImage decoded = QImage::fromData(buffer.data(), "PNG").convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_EQ(decoded.size(), QSize(c.width, c.height));
+        EXPECT_NEAR(decoded.dotsPerMeterX(), 1200 / 0.0254, 1);
+        int wrong = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const unsigned char* row = rows.data() + y * rowBytes;
+                const int expected = c.bitDepth == 8 ? row[x] : ((row[x / 8] >> (7 - x % 8)) & 1) * 255;
+                wrong += decoded.constScanLine(y)[x] != expected;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A device that refuses to take more gives a French reason, and the writer then writes nothing.
+TEST(PngStreamWriter, AFailedWriteIsSaidAndEndsTheWriting)
+{
+    QByteArray taken;
+    QBuffer buffer(&taken);
+    buffer.open(QIODevice::ReadOnly);  // every write fails
+    PngStreamWriter png(buffer);
+    EXPECT_FALSE(png.Begin(8, 8, 8, 300));
+    EXPECT_EQ(png.Failure(), QStringLiteral("le PNG n'a pas pu être écrit"));
+    PngRowRun run;
+    const std::vector<unsigned char> rows(64, 0xFF);
+    ASSERT_TRUE(run.Compress(rows.data(), 8, 8, 8));
+    EXPECT_FALSE(png.WriteRun(run));
+    EXPECT_FALSE(png.End());
+    EXPECT_TRUE(taken.isEmpty());
 }
 
 }  // namespace
