@@ -136,7 +136,7 @@ namespace {
 class BandPainter {
 public:
     BandPainter(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int rows)
-        : m_record(record), m_mono(settings.mono), m_side(side), m_band(side, rows, QImage::Format_Grayscale8),
+        : m_record(record), m_mono(settings.mono), m_side(side), m_rows(rows), m_band(side, rows, QImage::Format_Grayscale8),
           m_painted(m_painter, settings.dpi, settings.dpi), m_culled(m_painted, rows)
     {
         if (m_band.isNull())
@@ -162,8 +162,8 @@ public:
     {
         if (m_band.isNull())
             return QCoreApplication::translate("ReticleExport", "mémoire insuffisante pour une bande de %1 × %2 pixels")
-                .arg(m_band.width())
-                .arg(m_band.height());
+                .arg(m_side)
+                .arg(m_rows);
         return {};
     }
 
@@ -174,7 +174,8 @@ public:
     {
         std::memset(m_band.bits(), 0xFF, m_band.sizeInBytes());
         PaintPass(m_culled, m_record, top);
-        const bool compressed = m_mono ? m_run.Compress(Pack(rows), std::ptrdiff_t(m_whitePacked.size()), m_whitePacked.size(), rows)
+        const std::size_t packedWidth = m_whitePacked.size();
+        const bool compressed = m_mono ? m_run.Compress(Pack(rows), std::ptrdiff_t(packedWidth), packedWidth, rows)
                                        : m_run.Compress(m_band.constBits(), m_band.bytesPerLine(), std::size_t(m_side), rows);
         if (!compressed)
             *reason = QCoreApplication::translate("PngStreamWriter", "mémoire insuffisante pour l'encodeur PNG");
@@ -202,6 +203,7 @@ private:
     const ScopeSettingsRecord& m_record;
     const bool m_mono;
     const int m_side;
+    const int m_rows;
     QImage m_band;
     QPainter m_painter;
     CPainterDC m_painted;
