@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -36,7 +37,11 @@ void StartLoadingFonts()
     if (loading.started)
         return;
     loading.started = true;
-    loading.thread = std::thread([] { FcInit(); });
+    try {
+        loading.thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first look-up reads the configuration itself.
+    }
 }
 
 void WaitForLoadedFonts()

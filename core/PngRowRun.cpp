@@ -1,5 +1,7 @@
 #include "PngRowRun.h"
 
+#include <new>
+
 namespace {
 
 constexpr int kLevel = 1;
@@ -27,7 +29,11 @@ bool PngRowRun::Compress(const unsigned char* first, std::ptrdiff_t stride, std:
     m_rawLength = std::uint64_t(rowBytes + 1) * std::uint64_t(count);
     // Room for the worst case, so that deflate never runs out of it: its bound for the whole
     // run, and the sync flush's empty stored block.
-    m_bytes.resize(deflateBound(&m_stream, uLong(m_rawLength)) + 16);
+    try {
+        m_bytes.resize(deflateBound(&m_stream, uLong(m_rawLength)) + 16);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     m_stream.next_out = m_bytes.data();
     m_stream.avail_out = uInt(m_bytes.size());
     m_adler = adler32(0, nullptr, 0);

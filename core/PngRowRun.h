@@ -21,7 +21,7 @@ public:
     PngRowRun& operator=(const PngRowRun&) = delete;
 
     // Compresses count rows of rowBytes bytes, stride bytes apart, in place of the run it held.
-    // Gives false when zlib has no memory for it.
+    // Gives false when there is no memory for it.
     bool Compress(const unsigned char* first, std::ptrdiff_t stride, std::size_t rowBytes, int count);
 
     // The compressed run.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -128,6 +129,13 @@ void PaintPaperPass(QPainter& painter, double dpi, const ScopeSettingsRecord& re
 
 namespace {
 
+QString NoMemoryForBand(int side, int rows)
+{
+    return QCoreApplication::translate("ReticleExport", "mémoire insuffisante pour une bande de %1 × %2 pixels")
+        .arg(side)
+        .arg(rows);
+}
+
 // A painter of bands: an image of a band's height with its painter and device contexts, which
 // paints the bands it is given, the pass moved up by each band's top row, and compresses each
 // for the PNG. One painter and device context serve all of its bands, so that a label that
@@ -161,9 +169,7 @@ public:
     QString Failure() const
     {
         if (m_band.isNull())
-            return QCoreApplication::translate("ReticleExport", "mémoire insuffisante pour une bande de %1 × %2 pixels")
-                .arg(m_side)
-                .arg(m_rows);
+            return NoMemoryForBand(m_side, m_rows);
         return {};
     }
 
@@ -226,7 +232,7 @@ struct BandHandOver {
 
 // Painter p of count: bands p, p + count, p + 2 count..., each once the writer has had the last
 // one it painted. It stays until the writer has had its last band, or stops.
-void PaintBands(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows, int p,
+void PaintBandsOf(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows, int p,
                 int count, BandHandOver& handOver)
 {
     BandPainter own(record, settings, side, bandRows);
@@ -252,6 +258,20 @@ void PaintBands(const ScopeSettingsRecord& record, const PngSettings& settings, 
         return;
     }
     handOver.changed.wait(lock, free);
+}
+
+// The same on a thread of its own, where a failed allocation must not end the program: it is
+// said as the band's. (The writer is never reading a band the painter is painting.)
+void PaintBands(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows, int p,
+                int count, BandHandOver& handOver)
+{
+    try {
+        PaintBandsOf(record, settings, side, bandRows, p, count, handOver);
+    } catch (const std::bad_alloc&) {
+        const std::lock_guard lock(handOver.mutex);
+        handOver.failure = NoMemoryForBand(side, bandRows);
+        handOver.changed.notify_all();
+    }
 }
 
 }  // namespace
