@@ -4,25 +4,18 @@
 
 #include <cstdlib>
 
+#include "ComputeReticle.h"
 #include "InstallTranslators.h"
-
-namespace {
-
-// The years a reticle can be made for.
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2050;
-
-}  // namespace
 
 std::optional<std::int32_t> ReticleYearOfInstant(const UtcInstant& utc, QString* problem)
 {
-    if (utc.year >= kFirstYear && utc.year <= kLastYear)
+    if (utc.year >= kFirstYearOfUse && utc.year <= kLastYearOfUse)
         return utc.year;
     *problem = QCoreApplication::translate("ReticleYear", "l'instant est en %1 ; le réticule est celui d'une année de %2 "
                                                           "à %3 : choisissez-la avec --year")
                    .arg(utc.year)
-                   .arg(kFirstYear)
-                   .arg(kLastYear);
+                   .arg(kFirstYearOfUse)
+                   .arg(kLastYearOfUse);
     return std::nullopt;
 }
 

@@ -7,8 +7,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cmath>
-
 #include "CDataExchange.h"
 #include "CWinThread.h"
 #include "CalibrationDialog.h"
@@ -101,8 +99,7 @@ void CCalibrationDlg::OnPrintPage()
     printer.setPrinterName(queue);
     UsePrintableArea(printer);
     printer.setDocName(Text(QT_TRANSLATE_NOOP("CCalibrationDlg", "Étalonnage de l'imprimante")));
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    if (!CalibrationPageFits(QSize(int(std::floor(area.width() * 100.0)), int(std::floor(area.height() * 100.0))))) {
+    if (!CalibrationPageFits(PrintableAreaHundredths(printer))) {
         Refuse(Text(QT_TRANSLATE_NOOP("CCalibrationDlg", "La zone imprimable de « %1 » est trop petite pour la page d'étalonnage.")).arg(queue));
         return;
     }
@@ -138,7 +135,7 @@ void CCalibrationDlg::OnStore()
         Refuse(Text(QT_TRANSLATE_NOOP("CCalibrationDlg", "La correction n'est pas enregistrée : %1.")).arg(reason));
         return;
     }
-    if (!SavePrinterCalibration(m_printer, calibration))
+    if (!SavePrinterCalibration(ChosenQueue(), calibration))
         Refuse(Text(QT_TRANSLATE_NOOP("CCalibrationDlg", "La correction n'est pas enregistrée : le fichier des réglages « %1 » n'a pas pu être écrit."))
                    .arg(ProfilePath()));
     ShowCurrentCorrection();

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <cmath>
+
 #include <cups/cups.h>
 #include <dlfcn.h>
 
@@ -63,6 +65,12 @@ void UsePrintableArea(QPrinter& printer)
 {
     const QPageLayout layout = printer.pageLayout();
     printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+QSize PrintableAreaHundredths(const QPrinter& printer)
+{
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    return {int(std::floor(area.width() * 100.0)), int(std::floor(area.height() * 100.0))};
 }
 
 std::optional<QString> JobRefusal(const QPrinter& printer)

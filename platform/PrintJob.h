@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,10 @@ class QPrinter;
 // printer's minimum ones (for a CUPS queue, its PPD's imageable area; none for a PDF file).
 // So the reticle's centre, 30 mm from the printable area's corner, is where the printer puts it.
 void UsePrintableArea(QPrinter& printer);
+
+// The printer's printable area in whole hundredths of a millimetre (rounded down), the unit
+// in which a page is laid out to fit it.
+QSize PrintableAreaHundredths(const QPrinter& printer);
 
 // After the painter on printer has ended: why the print system refused the job (in French),
 // or nothing when it took it. A PDF file has no print system behind it and is never refused.

@@ -9,7 +9,6 @@
 #include <cups/cups.h>
 
 #include <cerrno>
-#include <cmath>
 #include <optional>
 
 #include "CalibrationPage.h"
@@ -115,8 +114,7 @@ bool Quarnel1PrintReticle(const PrintRequest& request, const QString& requested,
     UsePrintableArea(printer);
     printer.setDocName(title);
     const double dpi = printer.resolution();
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const QSize areaHundredths(int(std::floor(area.width() * 100.0)), int(std::floor(area.height() * 100.0)));
+    const QSize areaHundredths = PrintableAreaHundredths(printer);
 
     std::optional<PrinterCalibration> correction;
     std::function<void(QPainter&, int)> paint;

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kFocalMin = 100.0;
 constexpr double kFocalMax = 600.0;
-constexpr double kYearMin = 1900.0;
-constexpr double kYearMax = 2050.0;
 
 // The values the range checks compare, as entered.
 struct CheckedValues {
@@ -57,7 +55,7 @@ void CheckAndPlace(const CheckedValues& v, ReticleOutcome& out)
     };
     const RangeCheck checks[] = {
         {!Within(v.focal, kFocalMin, kFocalMax), ReticleMessages::kFocalRange},
-        {!Within(v.year, kYearMin, kYearMax), ReticleMessages::kYearRange},
+        {!Within(v.year, kFirstYearOfUse, kLastYearOfUse), ReticleMessages::kYearRange},
         {!(v.outer <= s.outerLimitHigh), ReticleMessages::kOuterTooLarge},
         {v.outer < s.outerLimitLow, ReticleMessages::kOuterTooSmall},
         {!(v.inner <= s.innerLimitHigh), ReticleMessages::kInnerTooLarge},

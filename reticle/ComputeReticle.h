@@ -6,6 +6,11 @@
 #include "ComputeStarOffsets.h"
 #include "ScopeSettings.h"
 
+// The years a reticle can be computed for: the checks refuse others, and so do the runs of
+// years and the sky's choice of the reticle's year.
+inline constexpr std::int32_t kFirstYearOfUse = 1900;
+inline constexpr std::int32_t kLastYearOfUse = 2050;
+
 // The parameters dialog's values as typed. The four numbers are doubles: a fraction stays
 // until the checks truncate it.
 struct ReticleFields {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ComputeReticle.h"
 #include "ReticleMessages.h"
 
 // A run of years of use, one reticle each, both ends included.
@@ -14,10 +15,6 @@ struct YearRange {
 
     bool operator==(const YearRange&) const = default;
 };
-
-// The years a reticle can be computed for.
-inline constexpr std::int32_t kFirstYearOfUse = 1900;
-inline constexpr std::int32_t kLastYearOfUse = 2050;
 
 // Why a run of years is refused: one French sentence without a final full stop, translated
 // under kYearRangeContext where it is shown, %1 the run as typed, %2 and %3 years.
