@@ -59,7 +59,8 @@ void BandCullingDC::DrawLine(QPoint from, QPoint to)
     }
 }
 
-// The cell hangs down from (x, y); its glyphs may reach half a cell beyond it on either side.
+// The cell hangs down from (x, y); its glyphs may reach beyond it on either side, by a whole
+// cell at the most.
 void BandCullingDC::DrawText(int x, int y, const QString& text)
 {
     Synchronise();

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include <zlib.h>
+
 #include "PngRowRun.h"
 
 namespace {
@@ -26,7 +28,7 @@ void PutBigEndian(std::uint32_t value, unsigned char* bytes)
 
 }  // namespace
 
-PngStreamWriter::PngStreamWriter(QIODevice& device) : m_device(device), m_adler(adler32(0, nullptr, 0)) {}
+PngStreamWriter::PngStreamWriter(QIODevice& device) : m_device(device), m_adler(std::uint32_t(adler32(0, nullptr, 0))) {}
 
 bool PngStreamWriter::Begin(int width, int height, int bitDepth, int dotsPerInch)
 {
@@ -47,7 +49,7 @@ bool PngStreamWriter::Begin(int width, int height, int bitDepth, int dotsPerInch
 
 bool PngStreamWriter::WriteRun(const PngRowRun& run)
 {
-    m_adler = adler32_combine(m_adler, run.Adler(), z_off_t(run.RawLength()));
+    m_adler = std::uint32_t(adler32_combine(m_adler, run.Adler(), z_off_t(run.RawLength())));
     return WriteChunk("IDAT", run.Bytes().data(), run.Bytes().size());
 }
 
@@ -55,7 +57,7 @@ bool PngStreamWriter::End()
 {
     // The last block, then the stream's checksum of all the rows.
     std::array<unsigned char, 6> tail = {kLastBlock[0], kLastBlock[1]};
-    PutBigEndian(std::uint32_t(m_adler), tail.data() + 2);
+    PutBigEndian(m_adler, tail.data() + 2);
     return WriteChunk("IDAT", tail.data(), tail.size()) && WriteChunk("IEND", nullptr, 0);
 }
 

@@ -2,9 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
-
-#include <zlib.h>
 
 class PngRowRun;
 class QIODevice;
@@ -34,5 +33,5 @@ private:
 
     QIODevice& m_device;
     QString m_failure;
-    uLong m_adler;  // of the rows written so far
+    std::uint32_t m_adler;  // of the rows written so far
 };

@@ -19,8 +19,7 @@ bool WithinRange(double factor)
 // A number as the program's language writes it: a decimal comma in French.
 QString Decimal(double value, int decimals)
 {
-    return QLocale(InstalledLanguage() == Language::English ? QLocale::English : QLocale::French)
-        .toString(value, 'f', decimals);
+    return LocaleOfLanguage(InstalledLanguage()).toString(value, 'f', decimals);
 }
 
 QString Text(const char* text)

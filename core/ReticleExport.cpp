@@ -218,14 +218,17 @@ private:
     PngRowRun m_run;
 };
 
-// What the painters and the writer tell each other: the band each painter holds painted for
-// the writer, or -1 while it holds none; why a painter could not paint; whether the writer
-// stopped.
+// What the painters and the writer tell each other: for each painter, the band it holds
+// painted for the writer (-1 while it holds none) and where it is; why a painter could not
+// paint; whether the writer stopped.
 struct BandHandOver {
+    struct Slot {
+        int painted = -1;
+        const BandPainter* painter = nullptr;
+    };
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<int> painted;
-    std::vector<BandPainter*> painters;
+    std::vector<Slot> painters;
     QString failure;
     bool stopped = false;
 };
@@ -233,13 +236,14 @@ struct BandHandOver {
 // Painter p of count: bands p, p + count, p + 2 count..., each once the writer has had the last
 // one it painted. It stays until the writer has had its last band, or stops.
 void PaintBandsOf(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows, int p,
-                int count, BandHandOver& handOver)
+                  int count, BandHandOver& handOver)
 {
     BandPainter own(record, settings, side, bandRows);
-    const auto free = [&] { return handOver.painted[p] < 0 || handOver.stopped; };
+    BandHandOver::Slot& slot = handOver.painters[p];
+    const auto free = [&] { return slot.painted < 0 || handOver.stopped; };
     QString failure = own.Failure();
     std::unique_lock lock(handOver.mutex);
-    handOver.painters[p] = &own;
+    slot.painter = &own;
     for (int band = p; failure.isEmpty() && band * bandRows < side; band += count) {
         handOver.changed.wait(lock, free);
         if (handOver.stopped)
@@ -249,7 +253,7 @@ void PaintBandsOf(const ScopeSettingsRecord& record, const PngSettings& settings
         const bool painted = own.Paint(top, std::min(bandRows, side - top), &failure);
         lock.lock();
         if (painted)
-            handOver.painted[p] = band;
+            slot.painted = band;
         handOver.changed.notify_all();
     }
     if (!failure.isEmpty()) {
@@ -322,8 +326,7 @@ bool WriteReticlePng(QIODevice& device, const ScopeSettingsRecord& record, const
         threads.clear();
     };
     const int count = bands > 1 && QThread::idealThreadCount() > 1 ? 2 : 0;
-    handOver.painted.assign(count, -1);
-    handOver.painters.assign(count, nullptr);
+    handOver.painters.resize(count);
     try {
         for (int p = 0; p < count; ++p)
             threads.emplace_back(PaintBands, std::cref(record), std::cref(settings), side, bandRows, p, count,
@@ -339,21 +342,22 @@ bool WriteReticlePng(QIODevice& device, const ScopeSettingsRecord& record, const
         written = reason->isEmpty();
         for (int top = 0; written && top < side; top += bandRows)
             written = own.Paint(top, std::min(bandRows, side - top), reason) && write(own);
-    }
-    for (int band = 0; written && !threads.empty() && band < bands; ++band) {
-        const int p = band % count;
-        std::unique_lock lock(handOver.mutex);
-        handOver.changed.wait(lock, [&] { return handOver.painted[p] == band || !handOver.failure.isEmpty(); });
-        if (!handOver.failure.isEmpty()) {
-            *reason = handOver.failure;
-            written = false;
-            break;
+    } else {
+        for (int band = 0; written && band < bands; ++band) {
+            BandHandOver::Slot& slot = handOver.painters[band % count];
+            std::unique_lock lock(handOver.mutex);
+            handOver.changed.wait(lock, [&] { return slot.painted == band || !handOver.failure.isEmpty(); });
+            if (!handOver.failure.isEmpty()) {
+                *reason = handOver.failure;
+                written = false;
+                break;
+            }
+            lock.unlock();
+            written = write(*slot.painter);
+            lock.lock();
+            slot.painted = -1;
+            handOver.changed.notify_all();
         }
-        lock.unlock();
-        written = write(*handOver.painters[p]);
-        lock.lock();
-        handOver.painted[p] = -1;
-        handOver.changed.notify_all();
     }
     stop();
     if (written && !png.End()) {

@@ -185,7 +185,7 @@ bool RememberLanguage(Language language)
     const QString code = language == Language::French ? QStringLiteral("fr") : QStringLiteral("en");
     const QString section = QLatin1String(kLanguageSection);
     const QString entry = QLatin1String(kLanguageEntry);
-    return GetProfileString(section, entry) == code || WriteProfileString(section, entry, code);
+    return WriteProfileString(section, entry, code);
 }
 
 void AfxWinInit(CWinApp& app, const QStringList& arguments)

@@ -77,14 +77,12 @@ std::optional<QString> JobRefusal(const QPrinter& printer)
 {
     // Qt hands the finished job to CUPS when the painter ends and keeps no word of the answer;
     // it is CUPS's last status on this thread.
-    if (printer.outputFormat() != QPrinter::NativeFormat || LastCupsStatus() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (printer.outputFormat() != QPrinter::NativeFormat)
         return std::nullopt;
-    return PrintSystemReason();
-}
-
-QString PrintSystemReason()
-{
-    return PrintStatusReason(LastCupsStatus());
+    const int status = LastCupsStatus();
+    if (status <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return std::nullopt;
+    return PrintStatusReason(status);
 }
 
 QString PrintStatusReason(int status)

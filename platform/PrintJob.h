@@ -26,10 +26,6 @@ QSize PrintableAreaHundredths(const QPrinter& printer);
 // or nothing when it took it. A PDF file has no print system behind it and is never refused.
 std::optional<QString> JobRefusal(const QPrinter& printer);
 
-// Why the print system's last request failed, in French (the server unreachable, no such
-// queue, a queue that takes no jobs...).
-QString PrintSystemReason();
-
 // An IPP status (ipp_status_t) as a French reason: the statuses CUPS gives by name, the others
 // by their class and code, never by CUPS's English name.
 QString PrintStatusReason(int status);
