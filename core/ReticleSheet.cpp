@@ -28,7 +28,7 @@ ReticleSheetLayout LayOutSheetOf(std::span<const ScopeSettingsRecord> records, Q
 {
     std::vector<std::int32_t> rings;
     for (const ScopeSettingsRecord& record : records)
-        rings.push_back(std::int32_t(std::int64_t(record.outerDiameter / 2) * 2 * 100));
+        rings.push_back(std::int32_t(std::int64_t(record.outerDiameter) * 100));
     const QPoint centre(-kPaperDrawing.windowOrigin.x(), kPaperDrawing.windowOrigin.y());
     return LayOutReticleSheet(rings, printableArea.width(), printableArea.height(), {centre.x(), centre.y()});
 }

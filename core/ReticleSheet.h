@@ -18,7 +18,7 @@ class QPainter;
 inline constexpr int kCutMarkWidth = 10;
 
 // The sheet of records on a printable area (0.01 mm), each cell as wide as the largest outer
-// ring as drawn (odd diameters lose half a millimetre of radius) plus the border.
+// ring plus the border.
 ReticleSheetLayout LayOutSheetOf(std::span<const ScopeSettingsRecord> records, QSize printableArea);
 
 // How far a cell's pass is moved on a device of dpi units per inch: its offset rounded to whole

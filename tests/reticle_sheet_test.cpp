@@ -209,6 +209,28 @@ TEST(ReticleSheet, OneReticleIsTheSingleExportsPage)
     EXPECT_EQ(sheetPage, Rasterise(single, 1, page, folder.filePath(QStringLiteral("b")), Edges::Smooth, 300));
 }
 
+// The cells are as wide as the largest outer ring as it is drawn, odd diameters included, and
+// 10 mm more.
+TEST(ReticleSheet, CellsAreTheLargestOuterRingAndTenMillimetres)
+{
+    const struct {
+        std::vector<int> outerDiameters;
+        std::int32_t cellSide;
+    } cases[] = {{{20}, 3000}, {{35}, 4500}, {{20, 35, 30}, 4500}, {{21, 20}, 3100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outerDiameters.size() << " rings, the first " << c.outerDiameters[0] << " mm");
+        std::vector<ScopeSettingsRecord> records;
+        for (const int outer : c.outerDiameters) {
+            ReticleFields fields = DefaultReticleFields(2030);
+            fields.m_outerDiameter = outer;
+            const ReticleOutcome outcome = ComputeReticleFromFields(ScopeSettingsRecord{}, fields);
+            ASSERT_TRUE(outcome.completed) << outer;
+            records.push_back(outcome.settings);
+        }
+        EXPECT_EQ(LayOutSheetOf(records, {21000, 29700}).cellSide, c.cellSide);
+    }
+}
+
 TEST(ReticleSheet, MoreThanAPageHoldsGoesToFurtherPages)
 {
     view_support::Application();
