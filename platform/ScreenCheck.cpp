@@ -1,6 +1,7 @@
 #include "ScreenCheck.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 
 #include <xcb/xcb.h>
 
@@ -59,13 +61,24 @@ ScreenState CheckXServer()
 
 ScreenState CheckScreen()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.startsWith("wayland"))
-        return CompositorAnswers() ? ScreenState::Reachable : ScreenState::NoCompositor;
-    if (platform.startsWith("xcb"))
-        return CheckXServer();
-    if (!platform.isEmpty())
-        return ScreenState::Reachable;
+    // A platform named, or a list of them that Qt tries in turn ("wayland;xcb"): one that
+    // answers will do; when none does, the first one's state is said. A platform that is not a
+    // window system's (offscreen, for one) is left to Qt.
+    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (!platforms.isEmpty()) {
+        std::optional<ScreenState> first;
+        for (const QByteArray& platform : platforms.split(';')) {
+            ScreenState state = ScreenState::Reachable;
+            if (platform.startsWith("wayland"))
+                state = CompositorAnswers() ? ScreenState::Reachable : ScreenState::NoCompositor;
+            else if (platform.startsWith("xcb"))
+                state = CheckXServer();
+            if (state == ScreenState::Reachable)
+                return state;
+            first = first.value_or(state);
+        }
+        return first.value_or(ScreenState::Reachable);
+    }
 
     // Named explicitly, so that Qt's own guess (from XDG_SESSION_TYPE) cannot pick a system that
     // was not checked.

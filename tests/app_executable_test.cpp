@@ -156,6 +156,29 @@ TEST(ExecutableTest, OnWaylandTheWindowRunsOnTheCompositor)
     EXPECT_FALSE(err.contains(QStringLiteral("plugin"), Qt::CaseInsensitive)) << err.toStdString();
 }
 
+// QT_QPA_PLATFORM may list window systems for Qt to try in turn: with no compositor, the window
+// falls back to the X server named next, as Qt would.
+TEST(ExecutableTest, AListOfWindowSystemsFallsBackToOneThatAnswers)
+{
+    const PrivateXServer server;
+    if (server.Skipped())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(server.Started()) << server.Failure().toStdString();
+    QTemporaryDir config;
+    QProcessEnvironment env = Environment(QStringLiteral("wayland;xcb"), config.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-absent"));
+    env.insert(QStringLiteral("DISPLAY"), server.Display());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUARNEL1_PATH), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    EXPECT_FALSE(program.waitForFinished(2600)) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    program.waitForFinished(5000);
+}
+
 // The export's start-up time is mostly the dynamic linker's: --export and --stars load
 // neither Qt Widgets nor PrintSupport, not even through a plugin; --print loads them with its
 // print module (here it finds no print server), and the window loads them with its own. Only
