@@ -1,9 +1,7 @@
 #include "CalibrateCommand.h"
 
 #include <QCoreApplication>
-#include <QDate>
 
-#include "CalibrationPage.h"
 #include "CommandLineUsage.h"
 #include "PrintCommand.h"
 #include "PrinterCalibration.h"
@@ -44,14 +42,4 @@ int Calibrate(const HeadlessOptions& options)
                              ? QCoreApplication::translate("CalibrationCommand", "%1 enregistrée").arg(DescribePrinterCalibration(*calibration))
                              : QCoreApplication::translate("CalibrationCommand", "plus aucune correction");
     return WriteOutput((OnQueue(queue, done) + '\n').toStdString());
-}
-
-int WriteCalibrationPage(const QString& path, const QString& printer)
-{
-    QString reason;
-    if (!ExportCalibrationPage(path, {printer, QDate::currentDate()}, &reason)) {
-        PrintError(QStringLiteral("quarnel1: %1 : %2").arg(path, reason));
-        return kFileError;
-    }
-    return kDone;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "HeadlessOptions.h"
 
 // quarnel1 --calibrate --printer NAME --measured-x MX --measured-y MY: the queue's correction
@@ -11,7 +9,3 @@
 // each said in one line on standard error, with nothing stored. Says on standard output what
 // was stored. Gives the exit code.
 int Calibrate(const HeadlessOptions& options);
-
-// --export FILE.pdf --calibration-page: the page written to path, naming printer (empty: a
-// page exported to a file). On failure says why on standard error. Gives the exit code.
-int WriteCalibrationPage(const QString& path, const QString& printer);

@@ -1,10 +1,25 @@
 #include "ExportCommand.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
+#include "CalibrationPage.h"
 #include "CommandLineUsage.h"
 #include "ReticleSheet.h"
 #include "StandardStreams.h"
+
+namespace {
+
+// The exit code of an export to path, and the one line that says why when it was not written.
+int ExportExitCode(bool written, const QString& path, const QString& reason)
+{
+    if (written)
+        return kDone;
+    PrintError(QCoreApplication::translate("ExportCommand", "quarnel1: %1 : %2").arg(path, reason));
+    return kFileError;
+}
+
+}  // namespace
 
 std::optional<QString> ReadExportTarget(const HeadlessOptions& options, std::optional<ExportFormat>* format)
 {
@@ -20,7 +35,7 @@ std::optional<QString> ReadExportTarget(const HeadlessOptions& options, std::opt
     if (options.dpi && *format != ExportFormat::Png)
         return QCoreApplication::translate("ExportCommand", "quarnel1: --dpi ne vaut que pour --export FICHIER.png");
     // A sheet and the calibration page are pages: a PDF's.
-    if (*format && *format != ExportFormat::Pdf && (options.years || options.paramsPaths.size() > 1))
+    if (*format && *format != ExportFormat::Pdf && AsksForSheet(options))
         return QStringLiteral("quarnel1: ")
                + QCoreApplication::translate("SheetRun", "une planche de réticules ne s'exporte qu'en PDF (--export FICHIER.pdf)");
     if (*format && *format != ExportFormat::Pdf && options.calibrationPage)
@@ -36,9 +51,12 @@ int WriteExport(const QString& path, ExportFormat format, std::span<const ScopeS
     // One record is the single export, the same bytes as ever; several make a sheet.
     const bool written = records.size() == 1 ? ExportReticle(path, format, records.front(), png, &reason)
                                              : ExportReticleSheet(path, records, {.mirrored = png.mirrored}, &reason);
-    if (!written) {
-        PrintError(QCoreApplication::translate("ExportCommand", "quarnel1: %1 : %2").arg(path, reason));
-        return kFileError;
-    }
-    return kDone;
+    return ExportExitCode(written, path, reason);
+}
+
+int WriteCalibrationPage(const QString& path, const QString& printer)
+{
+    QString reason;
+    const bool written = ExportCalibrationPage(path, {printer, QDate::currentDate()}, &reason);
+    return ExportExitCode(written, path, reason);
 }

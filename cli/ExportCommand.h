@@ -18,3 +18,7 @@ std::optional<QString> ReadExportTarget(const HeadlessOptions& options, std::opt
 // PDF); on failure says why on standard error. Gives the exit code.
 int WriteExport(const QString& path, ExportFormat format, std::span<const ScopeSettingsRecord> records,
                 const PngSettings& png);
+
+// --export FILE.pdf --calibration-page: the page written to path, naming printer (empty: a
+// page exported to a file). On failure says why on standard error. Gives the exit code.
+int WriteCalibrationPage(const QString& path, const QString& printer);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include "ArgumentText.h"
@@ -122,8 +123,13 @@ void StartDrawing(Language language, std::optional<QCoreApplication>* texts, std
         InstallTranslators(language);
 }
 
-}  // namespace
-
+// The parameters as the dialog's OK takes them: its defaults, then the values of --params,
+// then the number options and --south, then the checks, on a record of the command line's own;
+// once for each set the options ask for (each --params file for each year of years; one set
+// without either). Gives the runs in outcomes, in that order, and prints each message as a
+// "caption: text" line on standard error, after a line that names the set among several.
+// Gives kDone when every check of every set passed, kCheckFailed when one stopped a run,
+// kFileError (said why) when a --params file cannot be read.
 int ComputeFromOptions(const HeadlessOptions& options, const std::optional<YearRange>& years,
                        std::vector<ReticleOutcome>* outcomes)
 {
@@ -153,6 +159,8 @@ std::optional<QString> ReadYears(const HeadlessOptions& options, std::optional<Y
                           QString::number(refusal.third)));
     return std::nullopt;
 }
+
+}  // namespace
 
 int RunHeadless(int argc, char** argv)
 {

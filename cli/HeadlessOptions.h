@@ -41,3 +41,9 @@ struct HeadlessOptions {
     bool help = false;
     bool version = false;
 };
+
+// Whether the options ask for a sheet of reticles: a run of years, or several parameter files.
+inline bool AsksForSheet(const HeadlessOptions& options)
+{
+    return options.years || options.paramsPaths.size() > 1;
+}

@@ -133,12 +133,12 @@ std::optional<QString> CheckCalibrationAndSheet(const HeadlessOptions& options)
         return Refusal(QT_TRANSLATE_NOOP("CalibrationRequest",
                                          "--measured-x, --measured-y et --reset ne servent qu'avec --calibrate"));
     }
-    const bool sheet = options.years || options.paramsPaths.size() > 1;
+    const bool sheet = AsksForSheet(options);
     if (options.calibrationPage) {
         if (options.stars || options.sky || (!options.exportPath && !options.print))
             return Refusal(QT_TRANSLATE_NOOP("CalibrationRequest",
                                              "--calibration-page ne sert qu'avec --print ou --export FICHIER.pdf"));
-        if (sheet || options.mirror || !options.paramsPaths.empty())
+        if (options.years || options.mirror || !options.paramsPaths.empty())
             return Refusal(QT_TRANSLATE_NOOP("CalibrationRequest",
                                              "la page d'étalonnage ne prend ni --params, ni --years, ni --mirror"));
     }
