@@ -14,6 +14,7 @@
 #include "MainFrameResources.h"
 #include "PolarScopeDialog.h"
 #include "StringTable.h"
+#include "menu_bar_test_support.h"
 
 namespace {
 
@@ -85,19 +86,6 @@ QStringList Placeholders(const QString& text)
     return found;
 }
 
-// The mnemonic letter of a menu or button text ("&Fichier": 'f'); none for "&&" or no '&'.
-QChar Mnemonic(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return text[i + 1].toLower();
-        ++i;
-    }
-    return {};
-}
-
 QString Shortcut(const QString& text)
 {
     const qsizetype tab = text.indexOf('\t');
@@ -112,7 +100,7 @@ TEST(EnglishTranslation, EveryEntryIsFinishedAndFaithful)
         EXPECT_TRUE(entry.type.isEmpty()) << where << " is " << entry.type.toStdString();
         EXPECT_FALSE(entry.translation.trimmed().isEmpty()) << where;
         EXPECT_EQ(Placeholders(entry.translation), Placeholders(entry.source)) << where;
-        EXPECT_EQ(Mnemonic(entry.translation).isNull(), Mnemonic(entry.source).isNull()) << where;
+        EXPECT_EQ(MnemonicOf(entry.translation).isNull(), MnemonicOf(entry.source).isNull()) << where;
         EXPECT_EQ(Shortcut(entry.translation), Shortcut(entry.source)) << where;
         EXPECT_EQ(entry.translation.count('\n'), entry.source.count('\n')) << where;
     }
@@ -178,7 +166,7 @@ TEST(EnglishTranslation, MenuMnemonicsStayUnique)
         if (entry.kind == MenuEntryKind::Separator)
             continue;
         const QString english = Translation("MainFrameResources", entry.text);
-        const QChar mnemonic = Mnemonic(english);
+        const QChar mnemonic = MnemonicOf(english);
         if (!mnemonic.isNull()) {
             EXPECT_FALSE(open.back().contains(mnemonic)) << english.toStdString();
             open.back().insert(mnemonic);
@@ -188,7 +176,7 @@ TEST(EnglishTranslation, MenuMnemonicsStayUnique)
     }
     QSet<QChar> dialogBar;
     for (const MenuEntry& entry : kPolarScopeMenu) {
-        const QChar mnemonic = Mnemonic(Translation("PolarScopeDialog", entry.text));
+        const QChar mnemonic = MnemonicOf(Translation("PolarScopeDialog", entry.text));
         EXPECT_TRUE(mnemonic.isNull() || !dialogBar.contains(mnemonic)) << entry.text;
         dialogBar.insert(mnemonic);
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "ReticleMessages.h"
 #include "ScopeSettings.h"
 #include "TruncateToInt32.h"
+#include "scope_settings_compare.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(ReticleRules, DialogPathChecksAndMessages)
         EXPECT_EQ(s.printing, 1);
         if (!c.closes) {
             // A refused run gives back the record it was given, every field of it.
-            EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
+            EXPECT_TRUE(SameSettings(s, before));
             continue;
         }
         EXPECT_EQ(s.innerDiameter, c.innerAfter);
@@ -169,7 +169,7 @@ TEST_F(ReticleRules, FieldsAreStoredTruncatedByACompletedRunOnly)
     const ScopeSettingsRecord before = ScopeSettings;
     const ReticleOutcome refused = RunFields(Fields(2050.5, 600.4, 9.9, -7.8, 1));
     EXPECT_EQ(refused.messages.size(), 4u);
-    EXPECT_EQ(std::memcmp(&ScopeSettings, &before, sizeof before), 0);
+    EXPECT_TRUE(SameSettings(ScopeSettings, before));
 }
 
 TEST_F(ReticleRules, RequiredInnerDiameterAndTheStars)

@@ -41,14 +41,6 @@ protected:
         return nullptr;
     }
 
-    static QMenu* Popup(const QString& title)
-    {
-        for (QAction* action : Frame()->menuBar()->actions())
-            if (action->text() == title)
-                return action->menu();
-        return nullptr;
-    }
-
     static QString HelpShown()
     {
         CHelpWindow* help = HelpWindow();
@@ -113,9 +105,6 @@ TEST_F(FrameTest, ToolbarsHoldTheirButtonsInGroupsWithTooltipsAndPictures)
     EXPECT_LT(Bar(AFX_IDW_TOOLBAR + 2)->geometry().left(), Bar(AFX_IDW_TOOLBAR + 3)->geometry().left());
 }
 
-// The step buttons' two-line labels on a 30 x 20 button: drawn on the pixel grid, so every
-// pixel is either ink or background, at 1:1 and on a screen that doubles, and the two lines
-// fill the height: capitals of 7 pixels, small letters of 5, the second line down to row 17.
 // Each button's picture stays inside its own cell of the strip: the outermost column on either
 // side is clear, so that nothing of a picture is cut off at its edge or shows on its neighbour.
 TEST_F(FrameTest, EveryToolbarPictureKeepsInsideItsCell)
@@ -132,6 +121,9 @@ TEST_F(FrameTest, EveryToolbarPictureKeepsInsideItsCell)
     }
 }
 
+// The step buttons' two-line labels on a 30 x 20 button: drawn on the pixel grid, so every
+// pixel is either ink or background, at 1:1 and on a screen that doubles, and the two lines
+// fill the height: capitals of 7 pixels, small letters of 5, the second line down to row 17.
 TEST_F(FrameTest, StepButtonLabelsAreSharpAndAsTallAsTwoLinesAllow)
 {
     const QSize button(30, 20);

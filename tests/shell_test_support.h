@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +120,15 @@ protected:
     }
 
     static CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+    // The menu bar's pop-up of that title, as the bar shows it ("&Fichier"), or none.
+    static QMenu* Popup(const QString& title)
+    {
+        for (QAction* action : Frame()->menuBar()->actions())
+            if (action->text() == title)
+                return action->menu();
+        return nullptr;
+    }
 
     QString ConfigPath() const { return m_config.path(); }
 

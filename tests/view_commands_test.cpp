@@ -25,6 +25,7 @@
 #include "ResourceIds.h"
 #include "ResourceTables.h"
 #include "ReticleMessages.h"
+#include "scope_settings_compare.h"
 #include "view_support.h"
 
 namespace {
@@ -103,19 +104,6 @@ protected:
 
 const unsigned kStepIds[] = {ID_YEAR_MINUS, ID_YEAR_PLUS,  ID_FOCAL_MINUS, ID_FOCAL_PLUS, ID_INNER_MINUS,
                              ID_INNER_PLUS, ID_OUTER_MINUS, ID_OUTER_PLUS,  ID_HEMISPHERE};
-
-bool SameSettings(const ScopeSettingsRecord& a, const ScopeSettingsRecord& b)
-{
-    bool same = a.year == b.year && a.focalLength == b.focalLength && a.innerDiameter == b.innerDiameter
-                && a.outerDiameter == b.outerDiameter && a.southern == b.southern && a.magnification == b.magnification
-                && a.innerLimitLow == b.innerLimitLow && a.innerLimitHigh == b.innerLimitHigh
-                && a.outerLimitLow == b.outerLimitLow && a.outerLimitHigh == b.outerLimitHigh
-                && a.penScale == b.penScale && a.reticleReady == b.reticleReady && a.recomputing == b.recomputing
-                && a.printing == b.printing;
-    for (int i = 0; i < 4; ++i)
-        same = same && a.stars[i].x == b.stars[i].x && a.stars[i].y == b.stars[i].y;
-    return same;
-}
 
 // Before the dialog was ever confirmed, no step command changes anything, recomputing
 // included, shows anything or asks for a repaint.

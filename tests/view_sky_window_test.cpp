@@ -71,14 +71,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
     }
 
-    static QMenu* Popup(const QString& title)
-    {
-        for (QAction* action : Frame()->menuBar()->actions())
-            if (action->text() == title)
-                return action->menu();
-        return nullptr;
-    }
-
     // "Ciel" > "Position actuelle…".
     static CSkyWnd* OpenSkyWindow()
     {

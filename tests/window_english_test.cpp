@@ -46,14 +46,6 @@ protected:
         ScopeSettings = ScopeSettingsRecord{};
     }
 
-    static QMenu* Popup(const QString& title)
-    {
-        for (QAction* action : Frame()->menuBar()->actions())
-            if (action->text() == title)
-                return action->menu();
-        return nullptr;
-    }
-
     static QAction* LanguageItem() { return Frame()->FindCommandAction(ID_LANGUAGE); }
 
     static QByteArray SettingsFile()
