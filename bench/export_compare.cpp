@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchStatistics.h"
+
 namespace {
 
 struct Sample {
@@ -28,11 +30,6 @@ struct Sample {
     double cpuMilliseconds;  // user + system: less sensitive than wall time to a busy machine
     double peakMiB;
 };
-
-double Milliseconds(const timeval& t)
-{
-    return t.tv_sec * 1e3 + t.tv_usec / 1e3;
-}
 
 // Runs argv[0] with its arguments, standard output and error silenced.
 Sample RunOnce(const std::vector<std::string>& args)
@@ -61,13 +58,6 @@ Sample RunOnce(const std::vector<std::string>& args)
     }
     return {std::chrono::duration<double, std::milli>(end - start).count(),
             Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Medians {

@@ -1,8 +1,8 @@
 // The cost of the sky at an instant and of a night, beside --stars, each as a whole process run
 // alternately so that all see the same machine state. Prints the median wall and CPU times and
-// the ratios. A night is 12 hours at 15-minute steps (49 instants): run as a process when the
-// command line takes --until, and in any case computed in this process, row by row against
-// single instants, to show what the rows add to one instant.
+// the ratios. A night is 12 hours at 15-minute steps (49 instants): run as a process, and
+// computed in this process too, row by row against single instants, to show what the rows add
+// to one instant.
 //
 //   sky_compare [runs]   (default 40 runs of each)
 #include <fcntl.h>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStatistics.h"
 #include "ComputeSkyPosition.h"
 #include "ComputeStarOffsets.h"
 
@@ -29,11 +30,6 @@ struct Cost {
     double cpuMs;
     bool done;
 };
-
-double Ms(const timeval& t)
-{
-    return t.tv_sec * 1e3 + t.tv_usec / 1e3;
-}
 
 // One run of quarnel1 with args, its output to /dev/null.
 Cost Spawn(const std::vector<std::string>& args)
@@ -55,14 +51,8 @@ Cost Spawn(const std::vector<std::string>& args)
     if (spawned != 0 || wait4(child, &status, 0, &usage) < 0)
         return {0, 0, false};
     const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double, std::milli>(end - start).count(), Ms(usage.ru_utime) + Ms(usage.ru_stime),
+    return {std::chrono::duration<double, std::milli>(end - start).count(), Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime),
             WIFEXITED(status) && WEXITSTATUS(status) == 0};
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 template <typename F>
@@ -91,9 +81,8 @@ int main(int argc, char** argv)
     const char* names[] = {"--stars", "--sky, one instant", "--sky, a 12-hour night"};
 
     std::vector<double> wall[3], cpu[3];
-    bool nightRuns = Spawn(night).done;
     for (int r = 0; r < runs; ++r)
-        for (int c = 0; c < (nightRuns ? 3 : 2); ++c) {
+        for (int c = 0; c < 3; ++c) {
             const Cost cost = Spawn(commands[c]);
             if (!cost.done) {
                 std::fprintf(stderr, "%s failed\n", names[c]);
@@ -102,14 +91,11 @@ int main(int argc, char** argv)
             wall[c].push_back(cost.wallMs);
             cpu[c].push_back(cost.cpuMs);
         }
-    for (int c = 0; c < (nightRuns ? 3 : 2); ++c)
+    for (int c = 0; c < 3; ++c)
         std::printf("%-24s wall %6.2f ms  cpu %6.2f ms  (x%.2f of --stars)\n", names[c], Median(wall[c]), Median(cpu[c]),
                     Median(wall[c]) / Median(wall[0]));
-    if (nightRuns)
-        std::printf("night / one instant, whole processes: x%.2f wall, x%.2f cpu\n", Median(wall[2]) / Median(wall[1]),
-                    Median(cpu[2]) / Median(cpu[1]));
-    else
-        std::printf("(this quarnel1 takes no --until: the night is measured in this process only)\n");
+    std::printf("night / one instant, whole processes: x%.2f wall, x%.2f cpu\n", Median(wall[2]) / Median(wall[1]),
+                Median(cpu[2]) / Median(cpu[1]));
 
     // In this process: one instant, and the night's 49 rows.
     StarPlacement placement[4];
@@ -120,10 +106,10 @@ int main(int argc, char** argv)
     SkyPosition one{};
     std::vector<SkyNightRow> rows;
     const double instantUs = MedianMicroseconds(runs * 5, [&] {
-        ComputeSkyPosition({2026, 12, 22, 20, 30, 0.0}, 2.35, 48.85, 0, stars, 150, kStandardAir, &one);
+        ComputeSkyPosition({2026, 12, 22, 21, 30, 0.0}, 2.35, 48.85, 0, stars, 150, kStandardAir, &one);
     });
     const double nightUs = MedianMicroseconds(runs * 5, [&] {
-        ComputeSkyNight({2026, 12, 22, 20, 30, 0.0}, {2026, 12, 23, 8, 30, 0.0}, 15, 2.35, 48.85, 0, stars, 150,
+        ComputeSkyNight({2026, 12, 22, 21, 30, 0.0}, {2026, 12, 23, 9, 30, 0.0}, 15, 2.35, 48.85, 0, stars, 150,
                         kStandardAir, &rows);
     });
     std::printf("in process: one instant %.1f us, the night (%zu rows) %.1f us\n", instantUs, rows.size(), nightUs);

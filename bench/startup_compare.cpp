@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchStatistics.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -156,13 +158,6 @@ private:
     Display* m_display = nullptr;
     int m_damageEvent = 0;
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 }  // namespace
 

@@ -4,10 +4,8 @@
 #include <QPainter>
 
 #include "CPainterDC.h"
-#include "OffscreenApplication.h"
 #include "PdfPages.h"
 #include "PrinterCalibration.h"
-#include "WholeFile.h"
 
 namespace {
 
@@ -170,13 +168,7 @@ void PaintCalibrationPage(QPainter& painter, double dpi, const CalibrationPageTe
 
 bool ExportCalibrationPage(const QString& path, const CalibrationPageText& text, QString* reason)
 {
-    const OffscreenApplication application;
-    return WriteWholeFile(
-        path,
-        [&](QIODevice& device, QString* why) {
-            return WritePdfPages(
-                device, QStringLiteral("Étalonnage de l'imprimante"), 1,
-                [&](QPainter& painter, int) { PaintCalibrationPage(painter, kPdfResolution, text); }, why);
-        },
-        reason);
+    return ExportPdfPages(
+        path, QStringLiteral("Étalonnage de l'imprimante"), 1,
+        [&](QPainter& painter, int) { PaintCalibrationPage(painter, kPdfResolution, text); }, reason);
 }

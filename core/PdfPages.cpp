@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "OffscreenApplication.h"
+#include "WholeFile.h"
+
 bool WritePdfPages(QIODevice& device, const QString& title, int pageCount,
                    const std::function<void(QPainter& painter, int page)>& paintPage, QString* reason)
 {
@@ -27,4 +30,13 @@ bool WritePdfPages(QIODevice& device, const QString& title, int pageCount,
         paintPage(painter, page);
     }
     return painter.end();
+}
+
+bool ExportPdfPages(const QString& path, const QString& title, int pageCount,
+                    const std::function<void(QPainter& painter, int page)>& paintPage, QString* reason)
+{
+    const OffscreenApplication application;
+    return WriteWholeFile(
+        path, [&](QIODevice& device, QString* why) { return WritePdfPages(device, title, pageCount, paintPage, why); },
+        reason);
 }

@@ -15,3 +15,8 @@ inline constexpr int kPdfResolution = 1200;
 // under title. On failure gives false and, in reason, why (French).
 bool WritePdfPages(QIODevice& device, const QString& title, int pageCount,
                    const std::function<void(QPainter& painter, int page)>& paintPage, QString* reason);
+
+// The same pages written to path atomically (nothing partial, an old file kept on failure),
+// with an OffscreenApplication for the fonts when there is no application object.
+bool ExportPdfPages(const QString& path, const QString& title, int pageCount,
+                    const std::function<void(QPainter& painter, int page)>& paintPage, QString* reason);

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "CPainterDC.h"
-#include "OffscreenApplication.h"
 #include "PdfPages.h"
 #include "ReticleDrawing.h"
-#include "WholeFile.h"
 
 namespace {
 
@@ -76,16 +74,8 @@ bool ExportReticleSheet(const QString& path, std::span<const ScopeSettingsRecord
                                         .arg(Millimetres(layout.cellSide));
         return false;
     }
-    const OffscreenApplication application;
-    return WriteWholeFile(
-        path,
-        [&](QIODevice& device, QString* why) {
-            return WritePdfPages(
-                device, QString::fromUtf8(kReticleTitle), layout.pageCount,
-                [&](QPainter& painter, int page) {
-                    PaintReticleSheetPage(painter, kPdfResolution, layout, page, records, pass);
-                },
-                why);
-        },
+    return ExportPdfPages(
+        path, QString::fromUtf8(kReticleTitle), layout.pageCount,
+        [&](QPainter& painter, int page) { PaintReticleSheetPage(painter, kPdfResolution, layout, page, records, pass); },
         reason);
 }

@@ -106,18 +106,19 @@ bool CScrollView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     QPrinter& printer = *pInfo->m_printer;
     UsePrintableArea(printer);
+    if (!pInfo->m_bPreview) {
+        CPrintDialog dialog(&printer, this);
+        dialog.setMinMax(1, 1);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        // Another printer chosen in the dialog brings its own printable area with it.
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    // The mirror as the print set-up leaves it (the session's, for a preview).
     pInfo->m_bMirror = CPrintDialog::SessionMirror();
-    if (pInfo->m_bPreview)
-        return true;
-    CPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, 1);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    // Another printer chosen in the dialog brings its own printable area with it.
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    pInfo->m_bMirror = CPrintDialog::SessionMirror();
-    return accepted;
+    return true;
 }
 
 QString CScrollView::DocumentTitle() const

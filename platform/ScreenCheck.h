@@ -14,8 +14,8 @@ enum class ScreenState {
 // The window's exit code when it has no screen to open on; --help lists it with the others.
 inline constexpr int kNoScreenExitCode = 4;
 
-// With QT_QPA_PLATFORM naming xcb or wayland, checks that one; naming another (offscreen...),
-// leaves it to Qt. Naming none, tries the compositor of WAYLAND_DISPLAY, then the X server of
+// With QT_QPA_PLATFORM naming xcb or wayland, or a list that Qt tries in turn ("wayland;xcb"),
+// checks them in turn until one answers; another platform (offscreen...) is left to Qt. Naming none, tries the compositor of WAYLAND_DISPLAY, then the X server of
 // DISPLAY, and sets QT_QPA_PLATFORM to the first that answers, so that on a Wayland session the
 // window runs natively rather than through XWayland.
 ScreenState CheckScreen();
