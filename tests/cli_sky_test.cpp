@@ -13,6 +13,7 @@
 
 namespace {
 
+using cli_test::ExpectUsageError;
 using cli_test::Json;
 using cli_test::Outcome;
 
@@ -164,13 +165,7 @@ TEST(CommandLineSky, RefusedInstantsAndPlacesAreOneFrenchLineAndExitTwo)
         {{"--sky", "--longitude", "0", "--latitude", "10", "--at"}, "--at"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Quarnel(c.args);
-        const std::string args = c.args.join(' ').toStdString();
-        EXPECT_EQ(run.exitCode, 2) << args;
-        EXPECT_TRUE(run.out.isEmpty()) << args;
-        ASSERT_EQ(run.errLines.size(), 1) << args << "\n" << run.errLines.join('\n').toStdString();
-        EXPECT_TRUE(run.errLines[0].startsWith("quarnel1: ")) << run.errLines[0].toStdString();
-        EXPECT_TRUE(run.errLines[0].contains(QString::fromUtf8(c.says))) << run.errLines[0].toStdString();
+        ExpectUsageError(Quarnel(c.args), c.says, c.args.join(' ').toStdString());
     }
 }
 
@@ -234,11 +229,7 @@ TEST(CommandLineSky, TimeZonesOfTheTelescope)
             EXPECT_EQ(Json(run)["utc"].toString(), c.utc) << what;
             continue;
         }
-        EXPECT_EQ(run.exitCode, 2) << what;
-        EXPECT_TRUE(run.out.isEmpty()) << what;
-        ASSERT_EQ(run.errLines.size(), 1) << what << "\n" << run.errLines.join('\n').toStdString();
-        EXPECT_TRUE(run.errLines[0].startsWith("quarnel1: ")) << run.errLines[0].toStdString();
-        EXPECT_TRUE(run.errLines[0].contains(QString::fromUtf8(c.says))) << run.errLines[0].toStdString();
+        ExpectUsageError(run, c.says, what);
     }
 }
 
@@ -370,13 +361,7 @@ TEST(CommandLineSky, RefusedNightsAndAirAreOneFrenchLineAndExitTwo)
         {{"--stars", "--night"}, "--night ne sert qu'à la fenêtre"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Quarnel(c.args);
-        const std::string args = c.args.join(' ').toStdString();
-        EXPECT_EQ(run.exitCode, 2) << args;
-        EXPECT_TRUE(run.out.isEmpty()) << args;
-        ASSERT_EQ(run.errLines.size(), 1) << args << "\n" << run.errLines.join('\n').toStdString();
-        EXPECT_TRUE(run.errLines[0].startsWith("quarnel1: ")) << run.errLines[0].toStdString();
-        EXPECT_TRUE(run.errLines[0].contains(QString::fromUtf8(c.says))) << run.errLines[0].toStdString();
+        ExpectUsageError(Quarnel(c.args), c.says, c.args.join(' ').toStdString());
     }
 }
 

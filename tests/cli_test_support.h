@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <string>
+
 namespace cli_test {
 
 struct Outcome {
@@ -35,6 +37,17 @@ inline Outcome Quarnel(const QStringList& args, const QProcessEnvironment& extra
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return {process.exitCode(), process.readAllStandardOutput(), lines};
+}
+
+// A usage error: exit 2, nothing on standard output and one line on standard error, the
+// program's, that says says. what names the case in the failures.
+inline void ExpectUsageError(const Outcome& run, const char* says, const std::string& what)
+{
+    EXPECT_EQ(run.exitCode, 2) << what;
+    EXPECT_TRUE(run.out.isEmpty()) << what;
+    ASSERT_EQ(run.errLines.size(), 1) << what << "\n" << run.errLines.join('\n').toStdString();
+    EXPECT_TRUE(run.errLines[0].startsWith("quarnel1: ")) << run.errLines[0].toStdString();
+    EXPECT_TRUE(run.errLines[0].contains(QString::fromUtf8(says))) << run.errLines[0].toStdString();
 }
 
 inline QJsonObject Json(const Outcome& run)
