@@ -145,7 +145,7 @@ int CDialog::DoModal()
     if (m_template.menu != nullptr) {
         auto* bar = new QMenuBar(&window);
         FillMenuBar(bar, m_template.menu, m_template.menuEntryCount, m_template.context, [this, bar](const MenuEntry& entry) {
-            auto* action = new QAction(TableText(m_template.context, entry.text), bar);
+            auto* action = new QAction(bar);
             QObject::connect(action, &QAction::triggered, bar, [this, id = entry.id] { OnCmdMsg(id); });
             return action;
         });

@@ -77,10 +77,8 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context)
             barItems.insert(&entry);
     }
     FillMenuBar(menuBar(), resources->menu, resources->menuEntryCount, resources->context,
-                [this, &barItems, resources](const MenuEntry& entry) {
-        QAction* action = barItems.count(&entry) != 0 ? NewCommandAction(entry.id) : GetCommandAction(entry.id);
-        action->setText(TableText(resources->context, entry.text));
-        return action;
+                [this, &barItems](const MenuEntry& entry) {
+        return barItems.count(&entry) != 0 ? NewCommandAction(entry.id) : GetCommandAction(entry.id);
     });
     for (std::size_t i = 0; i < resources->acceleratorCount; ++i) {
         const Accelerator& accelerator = resources->accelerators[i];

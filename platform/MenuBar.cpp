@@ -81,12 +81,15 @@ void FillMenuBar(QMenuBar* bar, const MenuEntry* entries, std::size_t count, con
             else
                 bar->addSeparator();
             break;
-        case MenuEntryKind::Item:
+        case MenuEntryKind::Item: {
+            QAction* action = actionFor(entry);
+            action->setText(TableText(context, entry.text));
             if (popup != nullptr)
-                popup->addAction(actionFor(entry));
+                popup->addAction(action);
             else
-                bar->addAction(actionFor(entry));
+                bar->addAction(action);
             break;
+        }
         }
     }
 }
