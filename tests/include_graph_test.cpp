@@ -1,5 +1,6 @@
 // The product's #include lines: between folders they point one way only (the window's folders
-// to platform/, platform/ to core/, core/ to reticle/; cli/ to core/ and reticle/), and no
+// to platform/, platform/ and cli/ to the shared libraries, each of those only to the ones it
+// is built on, down to reticle/), and no
 // file includes, through any chain, a header that leads back to itself. A file and its
 // header count as one unit (CDialog.h with CDialog.cpp).
 
@@ -20,16 +21,37 @@ namespace {
 namespace fs = std::filesystem;
 
 // Each folder and the folders its files may include from (its own aside).
-const std::map<std::string, std::set<std::string>> kMayInclude = {
+// The shared libraries and the ones each is built on.
+const std::map<std::string, std::set<std::string>> kSharedOn = {
     {"reticle", {}},
-    {"core", {"reticle"}},
-    {"cli", {"core", "reticle"}},
-    {"platform", {"core", "reticle"}},
-    {"res", {"platform"}},
-    {"dialog", {"res", "platform", "core", "reticle"}},
-    {"view", {"dialog", "res", "platform", "core", "reticle"}},
-    {"app", {"view", "dialog", "res", "platform", "core", "reticle"}},
+    {"lang", {}},
+    {"messages", {"reticle"}},
+    {"files", {"lang", "reticle"}},
+    {"sky", {"files", "lang", "reticle"}},
+    {"draw", {"reticle"}},
+    {"export", {"draw", "sky", "files", "lang", "reticle"}},
+    {"entries", {"export", "reticle"}},
 };
+
+std::map<std::string, std::set<std::string>> MayInclude()
+{
+    std::map<std::string, std::set<std::string>> may = kSharedOn;
+    auto above = [](std::set<std::string> folders) {
+        for (const auto& [shared, on] : kSharedOn)
+            folders.insert(shared);
+        return folders;
+    };
+    may["cli"] = above({});
+    may["platform"] = above({});
+    may["res"] = {"platform"};
+    may["dialog"] = above({"res", "platform"});
+    may["view"] = above({"dialog", "res", "platform"});
+    may["app"] = above({"view", "dialog", "res", "platform"});
+    return may;
+}
+
+// Each folder and the folders its files may include from (its own aside).
+const std::map<std::string, std::set<std::string>> kMayInclude = MayInclude();
 
 struct Include {
     std::string from;  // "folder/File.cpp"
