@@ -39,6 +39,12 @@ struct PaperPass {
 // painter's world transform.
 void PaintPaperPass(QPainter& painter, double dpi, const ScopeSettingsRecord& record, const PaperPass& pass = {});
 
+// The paper pass of record on dc, moved up by top device rows.
+void PaintPaperPass(CDC& dc, const ScopeSettingsRecord& record, int top);
+
+// Smooth edges (grey levels) on painter's lines and labels, or none.
+void SetSmoothEdges(QPainter& painter, bool antialiased);
+
 // The PNG's resolution and kind: 8-bit grey with smooth edges, or 1 bit a pixel (ink or film,
 // no grey) for photoplotters. bandRows is the height of the bands it is painted and encoded in;
 // 0 chooses it from kPngBandBytes.
