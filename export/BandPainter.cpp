@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "PaperPass.h"
 #include "ReticleMirror.h"
 
 namespace {
@@ -52,15 +53,15 @@ QString NoMemoryForBand(int side, int rows)
         .arg(rows);
 }
 
-BandPainter::BandPainter(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int rows)
-    : m_record(record), m_mono(settings.mono), m_side(side), m_rows(rows), m_band(side, rows, QImage::Format_Grayscale8),
-      m_painted(m_painter, settings.dpi, settings.dpi), m_culled(m_painted, rows)
+BandPainter::BandPainter(const ScopeSettingsRecord& record, int dpi, bool mono, bool mirrored, int side, int rows)
+    : m_record(record), m_mono(mono), m_side(side), m_rows(rows), m_band(side, rows, QImage::Format_Grayscale8),
+      m_painted(m_painter, dpi, dpi), m_culled(m_painted, rows)
 {
     if (m_band.isNull())
         return;
     m_painter.begin(&m_band);
-    if (settings.mirrored)
-        m_painter.setWorldTransform(ReticleMirror(settings.dpi));
+    if (mirrored)
+        m_painter.setWorldTransform(ReticleMirror(dpi));
     SetSmoothEdges(m_painter, !m_mono);
     m_painted.SetTextDrawing(CPainterDC::TextDrawing::Stamped);
     if (!m_mono)

@@ -9,7 +9,6 @@
 #include "BandCullingDC.h"
 #include "CPainterDC.h"
 #include "PngRowRun.h"
-#include "ReticleExport.h"
 #include "ScopeSettings.h"
 
 // Why there is no memory for a band of rows rows of a square side pixels wide (French).
@@ -22,7 +21,8 @@ QString NoMemoryForBand(int side, int rows);
 // the thread that uses it.
 class BandPainter {
 public:
-    BandPainter(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int rows);
+    // At dpi pixels per inch; mono: 1 bit a pixel, no grey; mirrored: left to right.
+    BandPainter(const ScopeSettingsRecord& record, int dpi, bool mono, bool mirrored, int side, int rows);
 
     // Why it cannot paint (French), or nothing.
     QString Failure() const;

@@ -1,6 +1,5 @@
 #include "ReticleExport.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QThread>
 
@@ -20,8 +19,6 @@
 #include "OffscreenApplication.h"
 #include "PdfPages.h"
 #include "PngStreamWriter.h"
-#include "ReticleDrawing.h"
-#include "ReticleMirror.h"
 #include "SvgPage.h"
 #include "WholeFile.h"
 
@@ -54,33 +51,6 @@ bool WriteSvg(QIODevice& device, const ScopeSettingsRecord& record, bool mirrore
     }, reason);
 }
 
-}  // namespace
-
-void SetSmoothEdges(QPainter& painter, bool antialiased)
-{
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
-    painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
-}
-
-void PaintPaperPass(CDC& dc, const ScopeSettingsRecord& record, int top)
-{
-    dc.SetMapMode(MM_HIMETRIC);
-    dc.SetViewportOrg(0, -top);
-    DrawReticle(dc, kPaperDrawing, record);
-}
-
-void PaintPaperPass(QPainter& painter, double dpi, const ScopeSettingsRecord& record, const PaperPass& pass)
-{
-    if (pass.mirrored)
-        painter.setWorldTransform(ReticleMirror(dpi), true);
-    SetSmoothEdges(painter, pass.antialiased);
-    CPainterDC dc(painter, dpi, dpi);
-    dc.SetTextDrawing(pass.text);
-    PaintPaperPass(dc, record, pass.top);
-}
-
-namespace {
-
 // What the painters and the writer tell each other: for each painter, the band it holds
 // painted for the writer (-1 while it holds none) and where it is; why a painter could not
 // paint; whether the writer stopped.
@@ -101,7 +71,7 @@ struct BandHandOver {
 void PaintBandsOf(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows, int p,
                   int count, BandHandOver& handOver)
 {
-    BandPainter own(record, settings, side, bandRows);
+    BandPainter own(record, settings.dpi, settings.mono, settings.mirrored, side, bandRows);
     BandHandOver::Slot& slot = handOver.painters[p];
     const auto free = [&] { return slot.painted < 0 || handOver.stopped; };
     QString failure = own.Failure();
@@ -211,7 +181,7 @@ private:
 bool WriteBandsHere(const ScopeSettingsRecord& record, const PngSettings& settings, int side, int bandRows,
                     const BandWrite& write, QString* reason)
 {
-    BandPainter own(record, settings, side, bandRows);
+    BandPainter own(record, settings.dpi, settings.mono, settings.mirrored, side, bandRows);
     *reason = own.Failure();
     bool written = reason->isEmpty();
     for (int top = 0; written && top < side; top += bandRows)
