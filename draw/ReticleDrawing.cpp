@@ -108,15 +108,11 @@ private:
             DrawPattern();
             break;
         case ReticleStep::StarCircles:
-        case ReticleStep::MirroredCircles: {
-            const int sign = step == ReticleStep::StarCircles ? 1 : -1;
-            Select(ReticlePen::Thick);
-            Circle(sign * Star(0), r + m_c.star0Extra);
-            Select(ReticlePen::Thin);
-            for (int i = 1; i < 4; ++i)
-                Circle(sign * Star(i), r);
+            DrawStarCircles(1);
             break;
-        }
+        case ReticleStep::MirroredCircles:
+            DrawStarCircles(-1);
+            break;
         case ReticleStep::NorthernLinks:
             if (m_s.southern == 0) {
                 Select(ReticlePen::Thin);
@@ -125,6 +121,18 @@ private:
             }
             break;
         }
+    }
+
+    // The stars' circles, the pole star's thick and larger; sign -1 mirrors them through the
+    // centre.
+    void DrawStarCircles(int sign)
+    {
+        const int r = m_c.circleRadius;
+        Select(ReticlePen::Thick);
+        Circle(sign * Star(0), r + m_c.star0Extra);
+        Select(ReticlePen::Thin);
+        for (int i = 1; i < 4; ++i)
+            Circle(sign * Star(i), r);
     }
 
     void DrawLabels()

@@ -4,11 +4,10 @@
 
 #include <optional>
 
-#include "CPainterDC.h"
+#include "PaperPass.h"
 #include "ScopeSettings.h"
 
 class QIODevice;
-class QPainter;
 
 // The paper drawing of a reticle's record written to a file at 1:1, without a window:
 //   PDF: one A4 portrait page with no margins, the reticle centre 30 mm right of and below the
@@ -23,21 +22,6 @@ inline constexpr char kReticleTitle[] = "Réticule";
 
 // The format that path's extension names (case aside), or nothing.
 std::optional<ExportFormat> ExportFormatOf(const QString& path);
-
-// How a paper pass paints: on a band of an image, the device row it starts at; for the devices
-// that need it, no grey edge pixels, and how its labels are drawn; whether it is reflected
-// left to right about the reticle centre (ReticleMirror), for film printed on its back.
-struct PaperPass {
-    int top = 0;
-    bool antialiased = true;
-    CPainterDC::TextDrawing text = CPainterDC::TextDrawing::Glyphs;
-    bool mirrored = false;
-};
-
-// The paper pass of record on painter, its viewport origin at the device's top-left corner (a
-// printer's: its printable area's) less pass.top rows, at dpi device units per inch, under the
-// painter's world transform.
-void PaintPaperPass(QPainter& painter, double dpi, const ScopeSettingsRecord& record, const PaperPass& pass = {});
 
 // The PNG's resolution and kind: 8-bit grey with smooth edges, or 1 bit a pixel (ink or film,
 // no grey) for photoplotters. bandRows is the height of the bands it is painted and encoded in;

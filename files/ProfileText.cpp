@@ -57,17 +57,25 @@ QByteArray ProfileText::Text() const
     return m_byteOrderMark ? kByteOrderMark + text : text;
 }
 
-QList<qsizetype> ProfileText::Find(const QByteArray& section, const QByteArray& name) const
+QList<qsizetype> ProfileText::EntriesOf(const QByteArray& section) const
 {
     QList<qsizetype> found;
     QByteArray current;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         if (auto header = SectionHeader(m_lines[i]))
             current = *header;
-        else if (current == section)
-            if (auto entry = ParseEntry(m_lines[i]); entry && entry->name == name)
-                found << i;
+        else if (current == section && ParseEntry(m_lines[i]))
+            found << i;
     }
+    return found;
+}
+
+QList<qsizetype> ProfileText::Find(const QByteArray& section, const QByteArray& name) const
+{
+    QList<qsizetype> found;
+    for (const qsizetype i : EntriesOf(section))
+        if (ParseEntry(m_lines[i])->name == name)
+            found << i;
     return found;
 }
 
@@ -82,14 +90,8 @@ std::optional<QByteArray> ProfileText::Value(const QByteArray& section, const QB
 QList<QByteArray> ProfileText::Names(const QByteArray& section) const
 {
     QList<QByteArray> names;
-    QByteArray current;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (auto header = SectionHeader(m_lines[i]))
-            current = *header;
-        else if (current == section)
-            if (auto entry = ParseEntry(m_lines[i]))
-                names << entry->name;
-    }
+    for (const qsizetype i : EntriesOf(section))
+        names << ParseEntry(m_lines[i])->name;
     return names;
 }
 

@@ -38,6 +38,8 @@ public:
     bool Remove(const QByteArray& section, const QByteArray& name);
 
 private:
+    // The lines of every entry in sections of that name, in the order of the text.
+    QList<qsizetype> EntriesOf(const QByteArray& section) const;
     // The lines of the entries of that name in sections of that name, in the order of the text.
     QList<qsizetype> Find(const QByteArray& section, const QByteArray& name) const;
 

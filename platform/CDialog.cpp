@@ -95,6 +95,49 @@ void FitOneLineLabel(QLabel* label)
     label->setFont(font);
 }
 
+// The widget of control c on client, showing text; a button is also given in button.
+QWidget* MakeControl(const DialogControl& c, const QString& text, QWidget* client, QAbstractButton** button)
+{
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, client);
+        edit->setFrame((c.styles & kStyleBorder) != 0);
+        widget = edit;
+        break;
+    }
+    case ControlKind::AutoCheckBox:
+        widget = *button = new QCheckBox(text, client);
+        break;
+    case ControlKind::DefPushButton:
+    case ControlKind::PushButton: {
+        auto* push = new QPushButton(text, client);
+        push->setAutoDefault(true);
+        push->setDefault(c.kind == ControlKind::DefPushButton);
+        widget = *button = push;
+        break;
+    }
+    case ControlKind::StaticText: {
+        auto* label = new QLabel(text, client);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        widget = label;
+        break;
+    }
+    case ControlKind::DropDownList:
+        widget = new QComboBox(client);
+        break;
+    case ControlKind::Icon: {
+        auto* label = new QLabel(client);
+        label->setPixmap(QIcon(text).pixmap(kIconPixels, kIconPixels));
+        widget = label;
+        break;
+    }
+    }
+    return widget;
+}
+
 }  // namespace
 
 // The dialog's window. Escape and the close box come here as reject(); they send IDCANCEL
@@ -178,44 +221,8 @@ void CDialog::CreateControls(QWidget* client)
         const DialogControl& c = m_template.controls[i];
         const QString text = c.kind == ControlKind::Icon || c.kind == ControlKind::Edit ? QString::fromUtf8(c.text)
                                                                                 : TableText(m_template.context, c.text);
-        QWidget* widget = nullptr;
         QAbstractButton* button = nullptr;
-        switch (c.kind) {
-        case ControlKind::Edit: {
-            auto* edit = new QLineEdit(text, client);
-            edit->setFrame((c.styles & kStyleBorder) != 0);
-            widget = edit;
-            break;
-        }
-        case ControlKind::AutoCheckBox:
-            widget = button = new QCheckBox(text, client);
-            break;
-        case ControlKind::DefPushButton:
-        case ControlKind::PushButton: {
-            auto* push = new QPushButton(text, client);
-            push->setAutoDefault(true);
-            push->setDefault(c.kind == ControlKind::DefPushButton);
-            widget = button = push;
-            break;
-        }
-        case ControlKind::StaticText: {
-            auto* label = new QLabel(text, client);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
-            widget = label;
-            break;
-        }
-        case ControlKind::DropDownList:
-            widget = new QComboBox(client);
-            break;
-        case ControlKind::Icon: {
-            auto* label = new QLabel(client);
-            label->setPixmap(QIcon(text).pixmap(kIconPixels, kIconPixels));
-            widget = label;
-            break;
-        }
-        }
+        QWidget* widget = MakeControl(c, text, client, &button);
         widget->setGeometry(MapDialogRect(units, c.x, c.y, c.width, c.height));
         if (c.kind == ControlKind::Icon)
             widget->resize(kIconPixels, kIconPixels);

@@ -107,6 +107,84 @@ bool ServerAnswers(const QString& requested, QString* failure)
     return true;
 }
 
+// What a print job paints, page by page, and the calibration stored for its queue.
+struct PrintedPages {
+    std::function<void(QPainter&, int)> paint;
+    int pageCount = 1;
+    StoredCalibration stored;
+};
+
+// The pages of request on printer, the queue name; nothing, and why in failure, when they do
+// not fit its printable area.
+std::optional<PrintedPages> PagesOf(const PrintRequest& request, QPrinter& printer, const QString& name,
+                                    QString* failure)
+{
+    const double dpi = printer.resolution();
+    const QSize areaHundredths = PrintableAreaHundredths(printer);
+    PrintedPages pages;
+    if (request.card) {
+        const QSizeF areaMm = QSizeF(areaHundredths) / 100.0;
+        if (int(request.card->rows.size()) > NightCardCapacity(areaMm)) {
+            *failure = OnPrinter(name, QCoreApplication::translate(
+                                           "PrintRequest", "sa zone imprimable est trop petite pour les %1 lignes de la nuit")
+                                           .arg(request.card->rows.size()));
+            return std::nullopt;
+        }
+        pages.paint = [dpi, &request, areaMm](QPainter& painter, int) { PaintNightCard(painter, dpi, areaMm, *request.card); };
+    } else if (request.calibrationPage) {
+        if (!CalibrationPageFits(areaHundredths)) {
+            *failure = OnPrinter(name, QCoreApplication::translate(
+                                           "PrintRequest", "sa zone imprimable est trop petite pour la page d'étalonnage"));
+            return std::nullopt;
+        }
+        const CalibrationPageText text{name, QDate::currentDate()};
+        pages.paint = [dpi, text](QPainter& painter, int) { PaintCalibrationPage(painter, dpi, text); };
+    } else {
+        pages.stored = QueueCalibration(printer);
+        const PaperPass pass{.mirrored = request.mirrored};
+        if (request.records.size() == 1) {
+            pages.paint = [dpi, &request, pass](QPainter& painter, int) { PaintPaperPass(painter, dpi, request.records[0], pass); };
+        } else {
+            const ReticleSheetLayout layout = LayOutSheetOf(request.records, areaHundredths);
+            if (layout.pageCount == 0) {
+                *failure = OnPrinter(name, QCoreApplication::translate(
+                                               "PrintRequest", "sa zone imprimable est trop petite pour une case de la planche"));
+                return std::nullopt;
+            }
+            pages.pageCount = layout.pageCount;
+            pages.paint = [dpi, &request, layout, pass](QPainter& painter, int page) {
+                PaintReticleSheetPage(painter, dpi, layout, page, request.records, pass);
+            };
+        }
+    }
+    return pages;
+}
+
+// What the job's result tells the user: true when it printed, with the calibration it applied
+// (or found unreadable) on the queue name in applied; otherwise false, and why in failure.
+bool PrintOutcome(PageResult result, const QString& name, const StoredCalibration& stored, const QString& refusal,
+                  QString* applied, QString* failure)
+{
+    switch (result) {
+    case PageResult::Printed:
+        if (stored.Applied())
+            *applied = OnPrinter(name, DescribePrinterCalibration(stored.factors));
+        else if (stored.state == StoredCalibration::State::Unreadable)
+            *applied = OnPrinter(name, DescribeUnreadableCalibration());
+        return true;
+    case PageResult::NotStarted:
+        *failure = OnPrinter(name, QCoreApplication::translate("PrintModule", "l'impression n'a pas pu démarrer"));
+        return false;
+    case PageResult::Failed:
+        *failure = OnPrinter(name, QCoreApplication::translate("PrintModule", "l'impression a échoué"));
+        return false;
+    case PageResult::Refused:
+        *failure = OnPrinter(name, refusal);
+        return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Quarnel1CheckQueue(const QString& requested, QString* queue, QString* failure)
@@ -135,66 +213,10 @@ bool Quarnel1PrintReticle(const PrintRequest& request, const QString& requested,
     printer.setPrinterName(name);
     UseQueuePaper(printer);
     printer.setDocName(title);
-    const double dpi = printer.resolution();
-    const QSize areaHundredths = PrintableAreaHundredths(printer);
-
-    StoredCalibration stored;
-    std::function<void(QPainter&, int)> paint;
-    int pageCount = 1;
-    ReticleSheetLayout layout;
-    if (request.card) {
-        const QSizeF areaMm = QSizeF(areaHundredths) / 100.0;
-        if (int(request.card->rows.size()) > NightCardCapacity(areaMm)) {
-            *failure = OnPrinter(name, QCoreApplication::translate(
-                                           "PrintRequest", "sa zone imprimable est trop petite pour les %1 lignes de la nuit")
-                                           .arg(request.card->rows.size()));
-            return false;
-        }
-        paint = [dpi, &request, areaMm](QPainter& painter, int) { PaintNightCard(painter, dpi, areaMm, *request.card); };
-    } else if (request.calibrationPage) {
-        if (!CalibrationPageFits(areaHundredths)) {
-            *failure = OnPrinter(name, QCoreApplication::translate(
-                                           "PrintRequest", "sa zone imprimable est trop petite pour la page d'étalonnage"));
-            return false;
-        }
-        const CalibrationPageText text{name, QDate::currentDate()};
-        paint = [dpi, text](QPainter& painter, int) { PaintCalibrationPage(painter, dpi, text); };
-    } else {
-        stored = QueueCalibration(printer);
-        const PaperPass pass{.mirrored = request.mirrored};
-        if (request.records.size() == 1) {
-            paint = [dpi, &request, pass](QPainter& painter, int) { PaintPaperPass(painter, dpi, request.records[0], pass); };
-        } else {
-            layout = LayOutSheetOf(request.records, areaHundredths);
-            if (layout.pageCount == 0) {
-                *failure = OnPrinter(name, QCoreApplication::translate(
-                                               "PrintRequest", "sa zone imprimable est trop petite pour une case de la planche"));
-                return false;
-            }
-            pageCount = layout.pageCount;
-            paint = [dpi, &request, &layout, pass](QPainter& painter, int page) {
-                PaintReticleSheetPage(painter, dpi, layout, page, request.records, pass);
-            };
-        }
-    }
+    const std::optional<PrintedPages> pages = PagesOf(request, printer, name, failure);
+    if (!pages)
+        return false;
     QString refusal;
-    const PageResult result = PrintPages(printer, true, pageCount, stored.Applied(), paint, &refusal);
-    switch (result) {
-    case PageResult::Printed:
-        if (stored.Applied())
-            *applied = OnPrinter(name, DescribePrinterCalibration(stored.factors));
-        else if (stored.state == StoredCalibration::State::Unreadable)
-            *applied = OnPrinter(name, DescribeUnreadableCalibration());
-        return true;
-    case PageResult::NotStarted:
-        *failure = OnPrinter(name, QCoreApplication::translate("PrintModule", "l'impression n'a pas pu démarrer"));
-        return false;
-    case PageResult::Failed:
-        *failure = OnPrinter(name, QCoreApplication::translate("PrintModule", "l'impression a échoué"));
-        return false;
-    case PageResult::Refused:
-        *failure = OnPrinter(name, refusal);
-        return false;
-    }
-    return false;
+    const PageResult result = PrintPages(printer, true, pages->pageCount, pages->stored.Applied(), pages->paint, &refusal);
+    return PrintOutcome(result, name, pages->stored, refusal, applied, failure);
 }

@@ -8,7 +8,6 @@
 #include <map>
 #include <optional>
 
-#include "ReticleMessages.h"
 #include "SkyStarCatalogue.h"
 
 namespace {
@@ -17,17 +16,11 @@ constexpr double kHoursPerRadian = 12.0 / ERFA_DPI;
 constexpr double kDegreesPerHour = 15.0;
 constexpr double kArcminPerRadian = ERFA_DR2AS / 60.0;
 
-// The air: dry, light of 0.55 um, and the ranges accepted.
-constexpr double kRelativeHumidity = 0.0;
-constexpr double kWavelengthMicrons = 0.55;
+// The ranges of the air accepted.
 constexpr double kPressureMinHpa = 300.0;
 constexpr double kPressureMaxHpa = 1100.0;
 constexpr double kTemperatureMinC = -60.0;
 constexpr double kTemperatureMaxC = 50.0;
-
-// The bounds ERFA puts on the cosine and sine of the altitude where it applies them.
-constexpr double kCosAltitudeMin = 1e-6;
-constexpr double kSinAltitudeMin = 0.05;
 
 // A clock face: twelve hours of sixty minutes; a day of minutes.
 constexpr int kClockMinutes = 12 * 60;
@@ -125,19 +118,6 @@ void AstrometryAt(double tt1, double tt2, NodeCache* cache, eraASTROM* astrom, d
     *eo = v[12];
 }
 
-// The refraction near the horizon: a fit to the Pulkovo tables (15 degrees C, 1013.25 hPa,
-// dry air) by apparent altitude, within 0.3" from the zenith to the horizon, in degrees for an
-// apparent altitude in degrees; scaled for other air as the density of the air goes.
-constexpr double kHorizonModelBelow = 5.0 * ERFA_DD2R;   // this model alone below this altitude
-constexpr double kErfaModelAbove = 10.0 * ERFA_DD2R;     // ERFA's alone above this one
-constexpr double kLowestAltitude = -1.0 * ERFA_DD2R;     // below the horizon: its refraction there
-
-double PulkovoRefractionDegrees(double apparentDegrees)
-{
-    const double h = apparentDegrees;
-    return (1.0 / 62.8093) / std::tan((h + 4.2206 / (h + 15.1115 / (h + 5.9431))) * ERFA_DD2R);
-}
-
 // The checks of the inputs, and the instant as a two-part UTC quasi Julian date.
 int CheckedUtcDate(const UtcInstant& utc, double* utc1, double* utc2, double longitude, double latitude,
                    std::int32_t southern, const SkyAir& air)
@@ -167,12 +147,33 @@ int CheckedUtcDate(const UtcInstant& utc, double* utc1, double* utc2, double lon
     return dateStatus == 1 ? kSkyDubiousYear : kSkyOk;
 }
 
-// The sky at a checked instant (utc1 + utc2, UTC quasi Julian date), from the table's part.
+/*
+ * SkyAt
+ *
+ * The sky at an instant whose inputs CheckedUtcDate has passed: ComputeSkyPosition's work
+ * after its checks.
+ *
+ * Given:
+ *   utc1, utc2   the instant, a two-part UTC quasi Julian date (from eraDtf2d)
+ *   longitude, latitude, southern, stars, focalLength, air   as for ComputeSkyPosition
+ *   catalogue    the hemisphere's catalogue rows as ERFA takes them (CatalogueOf)
+ *
+ * Given and returned:
+ *   nodes        the astrometry nodes met so far; those the instant needs are added
+ *
+ * Returned:
+ *   sky          every field
+ *
+ * Notes:
+ *   1) The steps follow ComputeSkyPosition's notes 1 to 9 (in its header), which say what
+ *      each figure is and where its model comes from.
+ *   2) The same instant gives the same figures whatever nodes are already held.
+ */
 void SkyAt(double utc1, double utc2, double longitude, double latitude, std::int32_t southern,
            const StarOffset stars[4], double focalLength, const SkyAir& air, const SkyCatalogue& catalogue,
            NodeCache* nodes, SkyPosition* sky)
 {
-    // 3. TT from UTC through TAI, and UT1 as UTC (UT1 - UTC = 0). The UTC quasi Julian date
+    // 1. TT from UTC through TAI, and UT1 as UTC (UT1 - UTC = 0). The UTC quasi Julian date
     //    of a day with a leap second has a longer day; ERFA's conversions handle it.
     double tai1 = 0, tai2 = 0, tt1 = 0, tt2 = 0, ut11 = 0, ut12 = 0;
     eraUtctai(utc1, utc2, &tai1, &tai2);
@@ -180,7 +181,7 @@ void SkyAt(double utc1, double utc2, double longitude, double latitude, std::int
     eraUtcut1(utc1, utc2, 0.0, &ut11, &ut12);
     sky->ttMinusUtcSeconds = ((tt1 - ut11) + (tt2 - ut12)) * ERFA_DAYSEC;
 
-    // 4. The star-independent astrometry of the instant (Earth's motion, the CIP, the CIO
+    // 2. The star-independent astrometry of the instant (Earth's motion, the CIP, the CIO
     //    locator, the equation of the origins) and from it the Greenwich apparent sidereal
     //    time, the Earth rotation angle less the equation of the origins: ERFA's IAU
     //    2006/2000A value, the same for the stars and the clock.
@@ -193,13 +194,13 @@ void SkyAt(double utc1, double utc2, double longitude, double latitude, std::int
     const double lstHours = last * kHoursPerRadian;
     sky->localSiderealTimeHours = lstHours;
 
-    // 5. The observer's frame: diurnal aberration, no refraction (added below, where ERFA's
+    // 3. The observer's frame: diurnal aberration, no refraction (added below, where ERFA's
     //    model does not reach the horizon).
     const double phi = latitude * ERFA_DD2R;
     eraASTROM observer = astrom;
     eraApio(eraSp00(tt1, tt2), era, elong, phi, 0.0, 0.0, 0.0, 0.0, 0.0, &observer);
 
-    // 6. Each star: apparent place, then as seen from the place (diurnal aberration), its hour
+    // 4. Each star: apparent place, then as seen from the place (diurnal aberration), its hour
     //    angle and where the inverted sky puts it; the mark's right ascension from its direction
     //    on the reticle, and where it stands.
     double fitSin = 0, fitCos = 0;
@@ -239,8 +240,8 @@ void SkyAt(double utc1, double utc2, double longitude, double latitude, std::int
         fitCos += markTan[i] * starTan[i] * std::cos(apart);
     }
 
-    // 7. The turn that lays the printed pattern best over the stars (the header's note 6), and
-    //    each star's residual on the sky.
+    // 5. The turn that lays the printed pattern best over the stars (ComputeSkyPosition's
+    //    note 6), and each star's residual on the sky.
     const double turn = eraAnp(std::atan2(fitSin, fitCos));
     sky->patternRotationDegrees = turn * ERFA_DR2D;
     for (int i = 0; i < 4; ++i) {
@@ -250,11 +251,11 @@ void SkyAt(double utc1, double utc2, double longitude, double latitude, std::int
                               * kArcminPerRadian;
     }
 
-    // 8. The pole's altitude and the refraction there.
+    // 6. The pole's altitude and the refraction there.
     sky->poleAltitudeDegrees = std::fabs(latitude);
     sky->refractionArcmin = RefractionArcmin(sky->poleAltitudeDegrees, air);
 
-    // 9. The pole star through the air: lifted by the refraction at its altitude, then its
+    // 7. The pole star through the air: lifted by the refraction at its altitude, then its
     //    observed hour angle and declination, against the true pole.
     double azimuth = 0, altitude = 0, hObserved = 0, dObserved = 0;
     eraHd2ae(poleHour, poleDec, phi, &azimuth, &altitude);
@@ -288,65 +289,10 @@ UtcInstant StepFrom(const UtcInstant& start, long minutes)
 
 }  // namespace
 
-double RefractionArcmin(double trueAltitudeDegrees, const SkyAir& air)
-{
-    // ERFA's model where it holds (its constants for dry air and light of 0.55 um).
-    const double altitude = trueAltitudeDegrees * ERFA_DD2R;
-    double erfa = 0;
-    if (altitude > kHorizonModelBelow) {
-        double refa = 0, refb = 0;
-        eraRefco(air.pressureHpa, air.temperatureC, kRelativeHumidity, kWavelengthMicrons, &refa, &refb);
-        const double cosAlt = std::fmax(std::cos(altitude), kCosAltitudeMin);
-        const double sinAlt = std::fmax(std::sin(altitude), kSinAltitudeMin);
-        const double tanZ = cosAlt / sinAlt;
-        const double w = refb * tanZ * tanZ;
-        erfa = (refa + w) * tanZ / (1.0 + (refa + 3.0 * w) / (sinAlt * sinAlt)) * kArcminPerRadian;
-        if (altitude >= kErfaModelAbove)
-            return erfa;
-    }
-    // Near the horizon the tables' fit, which takes the apparent altitude: the true one is
-    // taken to it by iteration (the refraction changes by under a fifth of the altitude's change,
-    // so each step gains more than five times).
-    const double density = (air.pressureHpa / 1013.25) * (288.15 / (273.15 + air.temperatureC));
-    const double trueDegrees = std::fmax(altitude, kLowestAltitude) * ERFA_DR2D;
-    double refraction = 0;
-    for (int k = 0; k < 12; ++k)
-        refraction = density * PulkovoRefractionDegrees(trueDegrees + refraction);
-    const double low = refraction * 60.0;
-    if (altitude <= kHorizonModelBelow)
-        return low;
-    const double weight = (altitude - kHorizonModelBelow) / (kErfaModelAbove - kHorizonModelBelow);
-    return weight * erfa + (1.0 - weight) * low;
-}
-
 int CheckSkyInputs(const UtcInstant& utc, double longitude, double latitude, std::int32_t southern, const SkyAir& air)
 {
     double utc1 = 0, utc2 = 0;
     return CheckedUtcDate(utc, &utc1, &utc2, longitude, latitude, southern, air);
-}
-
-const char* SkyStatusMessage(int status, std::int32_t southern)
-{
-    switch (status) {
-    case kSkyBadInstant:
-        return ReticleMessages::kBadInstant;
-    case kSkyBadLongitude:
-        return ReticleMessages::kLongitudeRange;
-    case kSkyBadLatitude:
-        return ReticleMessages::kLatitudeRange;
-    case kSkyWrongHemisphere:
-        return southern != 0 ? ReticleMessages::kSouthernLatitude : ReticleMessages::kNorthernLatitude;
-    case kSkyBadTemperature:
-        return ReticleMessages::kTemperatureRange;
-    case kSkyBadPressure:
-        return ReticleMessages::kPressureRange;
-    case kSkyBadStep:
-        return ReticleMessages::kNightStep;
-    case kSkyBadEnd:
-        return ReticleMessages::kNightEnd;
-    default:
-        return nullptr;
-    }
 }
 
 double ScopeAngleOfHourAngle(double hourAngleHours, std::int32_t southern)
@@ -365,11 +311,13 @@ void ClockReading(double scopeAngleDegrees, char clock[8])
 int ComputeSkyPosition(const UtcInstant& utc, double longitude, double latitude, std::int32_t southern,
                        const StarOffset stars[4], double focalLength, const SkyAir& air, SkyPosition* sky)
 {
-    // 1, 2. The instant, the place and the air.
+    // 1. The instant, the place and the air.
     double utc1 = 0, utc2 = 0;
     const int status = CheckedUtcDate(utc, &utc1, &utc2, longitude, latitude, southern, air);
     if (status < 0)
         return status;
+
+    // 2. The sky then.
     NodeCache nodes;
     SkyAt(utc1, utc2, longitude, latitude, southern, stars, focalLength, air, CatalogueOf(southern), &nodes, sky);
     return status;

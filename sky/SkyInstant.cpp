@@ -180,6 +180,31 @@ bool IsSystemZoneFile(const QByteArray& id)
     return file.open(QIODevice::ReadOnly) && file.read(4) == "TZif";
 }
 
+// The moment of a date and time of day read by ParseIsoInstant's form (m), in UTC for "Z", at
+// the offset given, or else at the zone's offset for that local time (written as the user
+// wrote it, for the sentences); nothing, with why in *problem, for an offset that does not
+// exist or a local time that the zone skips or repeats.
+std::optional<QDateTime> MomentOf(const QRegularExpressionMatch& m, const QDate& date, const QTime& time,
+                                  const QTimeZone& zone, const QString& written, QString* problem)
+{
+    const QString offset = m.captured(8);
+    if (offset.isEmpty()) {
+        // The machine's zone is read only when a local time needs it: it costs a file's reading.
+        const QTimeZone local = zone.isValid() ? zone : QTimeZone::systemTimeZone();
+        return LocalMoment(date, time, local, written, problem);
+    }
+    if (offset.compare(QLatin1String("Z"), Qt::CaseInsensitive) == 0)
+        return QDateTime(date, time, Qt::UTC);
+    const int hours = m.captured(10).toInt();
+    const int minutes = m.captured(11).toInt();
+    if (hours > kMaxOffsetHours || minutes > 59 || (hours == kMaxOffsetHours && minutes > 0)) {
+        *problem = Text(QT_TRANSLATE_NOOP("SkyInstant", "le décalage %1 n'existe pas (de -18:00 à +18:00)")).arg(offset);
+        return std::nullopt;
+    }
+    const int sign = m.captured(9) == QLatin1String("-") ? -1 : 1;
+    return QDateTime(date, time, Qt::UTC).addSecs(-sign * (hours * 3600 + minutes * 60));
+}
+
 }  // namespace
 
 std::optional<UtcInstant> ParseIsoInstant(const QString& text, const QTimeZone& zone, QString* problem)
@@ -223,28 +248,11 @@ std::optional<UtcInstant> ParseIsoInstant(const QString& text, const QTimeZone& 
     // 3. The offset: UTC, a given offset, or the zone's at that local time.
     const QString written = trimmed.left(m.capturedStart(8) < 0 ? trimmed.size() : m.capturedStart(8))
                                 .replace(QLatin1Char(' '), QLatin1Char('T'));
-    QDateTime moment;
-    if (m.captured(8).isEmpty()) {
-        // The machine's zone is read only when a local time needs it: it costs a file's reading.
-        const QTimeZone local = zone.isValid() ? zone : QTimeZone::systemTimeZone();
-        const std::optional<QDateTime> reading = LocalMoment(date, time, local, written, problem);
-        if (!reading)
-            return std::nullopt;
-        moment = *reading;
-    } else if (m.captured(8).compare(QLatin1String("Z"), Qt::CaseInsensitive) == 0) {
-        moment = QDateTime(date, time, Qt::UTC);
-    } else {
-        const int hours = number(10);
-        const int minutes = number(11);
-        if (hours > kMaxOffsetHours || minutes > 59 || (hours == kMaxOffsetHours && minutes > 0)) {
-            *problem = Text(QT_TRANSLATE_NOOP("SkyInstant", "le décalage %1 n'existe pas (de -18:00 à +18:00)")).arg(m.captured(8));
-            return std::nullopt;
-        }
-        const int sign = m.captured(9) == QLatin1String("-") ? -1 : 1;
-        moment = QDateTime(date, time, Qt::UTC).addSecs(-sign * (hours * 3600 + minutes * 60));
-    }
+    const std::optional<QDateTime> moment = MomentOf(m, date, time, zone, written, problem);
+    if (!moment)
+        return std::nullopt;
 
-    UtcInstant instant = UtcInstantOf(moment);
+    UtcInstant instant = UtcInstantOf(*moment);
     instant.second += (leap ? 1 : 0) + (fraction.isEmpty() ? 0.0 : fraction.toDouble());
     return instant;
 }
