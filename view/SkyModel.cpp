@@ -35,11 +35,11 @@ QStringList RecordKey(const ScopeSettingsRecord& s)
 }
 
 // The command line's texts follow "quarnel1: option :" in lower case; alone in the window, each
-// note is a sentence.
+// note is a sentence, ended by its own "!" or a full stop.
 QString Sentence(QString note)
 {
     note[0] = note[0].toUpper();
-    if (!note.endsWith(QLatin1Char('.')))
+    if (!note.endsWith(QLatin1Char('.')) && !note.endsWith(QLatin1Char('!')))
         note += QLatin1Char('.');
     return note;
 }
