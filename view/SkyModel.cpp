@@ -138,7 +138,7 @@ double SkyModel::TargetRadiusMm() const
 
 QStringList SkyModel::InputsKey(const QDateTime& now) const
 {
-    QStringList key{m_now ? FormatUtcInstant(UtcInstantOf(now)) : ChosenText(),
+    QStringList key{QString::number(m_now), m_now ? FormatUtcInstant(UtcInstantOf(now)) : ChosenText(),
                     QString::fromLatin1(m_zone.id()), m_longitudeText, m_latitudeText, m_temperatureText,
                     m_pressureText};
     return key + RecordKey(m_record);
