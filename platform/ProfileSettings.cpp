@@ -2,13 +2,21 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <optional>
+
+#include "FieldNumber.h"
 
 namespace {
 
 const QByteArray kRecentGroup = QByteArrayLiteral("Recent File List");
 const QByteArray kSettingsGroup = QByteArrayLiteral("Settings");
 const QByteArray kPreviewPagesKey = QByteArrayLiteral("PreviewPages");
+
+const QString kPlaceSection = QStringLiteral("Lieu");
+const QString kLongitudeEntry = QStringLiteral("Longitude");
+const QString kLatitudeEntry = QStringLiteral("Latitude");
+const QString kZoneEntry = QStringLiteral("Fuseau");
 
 QByteArray RecentKey(int i)
 {
@@ -77,4 +85,32 @@ bool SaveProfileSettings(const ProfileSettings& settings)
             changed |= text.SetValue(kSettingsGroup, kPreviewPagesKey, QByteArray::number(settings.previewPages));
         return changed;
     });
+}
+
+SkyPlaceSettings LoadSkyPlace()
+{
+    const std::optional<ProfileText> text = ReadProfileText();
+    if (!text)
+        return {};
+    const auto value = [&text](const QString& entry) {
+        return DecodedProfileValue(text->Value(kPlaceSection.toUtf8(), entry.toUtf8())).value_or(QString());
+    };
+    return {value(kLongitudeEntry), value(kLatitudeEntry), value(kZoneEntry)};
+}
+
+void SaveSkyPlace(const QString& longitude, const QString& latitude)
+{
+    for (const auto& [typed, entry] : {std::pair{&longitude, &kLongitudeEntry}, std::pair{&latitude, &kLatitudeEntry}}) {
+        const std::optional<double> value = ParseMeasureNumber(typed->toStdString());
+        if (!value || !std::isfinite(*value))
+            continue;
+        const QString text = QString::fromStdString(FormatFieldNumber(*value));
+        if (text != GetProfileString(kPlaceSection, *entry))
+            WriteProfileString(kPlaceSection, *entry, text);
+    }
+}
+
+void SaveSkyZone(const QString& zone)
+{
+    WriteProfileString(kPlaceSection, kZoneEntry, zone);
 }

@@ -36,6 +36,21 @@ ProfileSettings LoadProfileSettings(int maxRecentFiles);
 // written, or its name is not a regular file's.
 bool SaveProfileSettings(const ProfileSettings& settings);
 
+// The sky window's place, section "Lieu": "Longitude" and "Latitude" in degrees as the field
+// rules write numbers, once typed; "Fuseau", the IANA name of the time zone chosen, empty for
+// the machine's. Missing entries read as empty.
+struct SkyPlaceSettings {
+    QString longitude;
+    QString latitude;
+    QString zone;
+};
+SkyPlaceSettings LoadSkyPlace();
+// Keeps the longitude and latitude typed, each as the field rules write its number back; a text
+// that is no number is not kept, nor one too large for a double, whose "inf" would read back as
+// no number. An entry already holding that number is not written again.
+void SaveSkyPlace(const QString& longitude, const QString& latitude);
+void SaveSkyZone(const QString& zone);
+
 // One entry of a section of the application's own ("[Lieu]", "Longitude=2.35"): empty when
 // the file or the entry is missing, or the name is not a regular file's. Writing keeps every
 // other line; false, with why in reason (French) when given, when the file could not be written

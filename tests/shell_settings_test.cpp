@@ -101,6 +101,27 @@ TEST_F(SettingsTest, AnEntryOfItsOwnSectionKeepsTheRestOfTheFile)
     EXPECT_EQ(LoadProfileSettings(4).recentFiles, QStringList{"/b"});
 }
 
+// The sky window's place: section "Lieu", its numbers as the fields write them back, the zone's
+// name; what is no number, or too large a one, leaves the kept value as it was.
+TEST_F(SettingsTest, TheSkyWindowsPlaceAndZone)
+{
+    Write("; kept by hand\n[Lieu]\nLatitude=-33.45\nFuseau=America/Santiago\n");
+    const SkyPlaceSettings kept = LoadSkyPlace();
+    EXPECT_EQ(kept.longitude, QString());
+    EXPECT_EQ(kept.latitude, QStringLiteral("-33.45"));
+    EXPECT_EQ(kept.zone, QStringLiteral("America/Santiago"));
+
+    SaveSkyPlace(QStringLiteral(" 2,350 "), QStringLiteral("48°51'"));
+    EXPECT_EQ(Text(), QStringLiteral("; kept by hand\n[Lieu]\nLatitude=-33.45\nFuseau=America/Santiago\nLongitude=2.35\n"));
+    SaveSkyPlace(QStringLiteral("1") + QString(400, QLatin1Char('0')), QStringLiteral("48.8566"));
+    SaveSkyZone(QStringLiteral("Europe/Paris"));
+    EXPECT_EQ(Text(), QStringLiteral("; kept by hand\n[Lieu]\nLatitude=48.8566\nFuseau=Europe/Paris\nLongitude=2.35\n"));
+    // The machine's zone is kept as an empty name.
+    SaveSkyZone(QString());
+    EXPECT_EQ(LoadSkyPlace().zone, QString());
+    EXPECT_EQ(LoadSkyPlace().longitude, QStringLiteral("2.35"));
+}
+
 TEST_F(SettingsTest, ReadsFilesOfEarlierVersionsAndKeepsAtMostTheMaximum)
 {
     Write("; written elsewhere\r\n[Recent File List]\r\nFile1 = C:\\a.qnl\r\nFile3=/c\r\nFile2=/b\r\nFile5=/e\r\n"

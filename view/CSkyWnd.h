@@ -1,26 +1,21 @@
 #pragma once
 
+#include <QTimeZone>
 #include <QWidget>
 
-#include <cstdint>
-#include <vector>
-
-#include <QString>
-#include <QTimeZone>
-
 class CGpsPlaceCtrl;
-class CNightViewCtrl;
 class CSkyReticleCtrl;
 class QComboBox;
 class QDateTimeEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTableWidget;
 class QTimer;
+class QVBoxLayout;
+class SkyModel;
 struct GpsFix;
-struct SkyAir;
-struct UtcInstant;
+struct SkyPlaceSettings;
 
 // The window "Position actuelle des étoiles". For a place (longitude and latitude, kept in the
 // settings file, section "Lieu", once typed; until then the machine's time zone's place) and an
@@ -29,7 +24,8 @@ struct UtcInstant;
 // polar scope, the pole's altitude and refraction for the air given, where the pole star must
 // stand for the axis to point at the true pole, the reticle of the current parameters turned as
 // it appears in the scope, and the night ahead. Not modal: it follows the parameters as the
-// dialog and the step commands change them.
+// dialog and the step commands change them. The figures are SkyModel's; the window forwards
+// the fields to it and shows what it gives.
 class CSkyWnd : public QWidget {
     Q_OBJECT
 
@@ -45,27 +41,35 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QGroupBox* MakePlaceBox(const SkyPlaceSettings& kept);
+    void TakeMachinePlace();
+    QGroupBox* MakeAirBox();
+    QGroupBox* MakeInstantBox();
+    QGroupBox* MakeResultsBox();
+    QVBoxLayout* MakeSide();
+    // The fields' values to the model, and each change of them as it comes.
+    void ForwardFields();
+    void ConnectFields();
+
     void SavePlace();
     // The GPS's place in the fields, as if typed, and the zone of the nearest place the tz
     // database lists.
     void TakeGpsFix(const GpsFix& fix);
-    void PrintNight();
     QTimeZone Zone() const;
-    // The table "La nuit": 12 hours from start, rebuilt only when what it shows changes.
-    void FillNight(const UtcInstant& start, double longitude, double latitude, std::int32_t southern, const SkyAir& air);
-    void MarkNow();
 
+    // What the model gives, shown: the instant, the figures and the drawing.
+    void ShowSky();
+    void ShowInstant();
+    void ShowFigures();
+    void ShowReticle();
+
+    SkyModel* m_model;
     QLabel* m_placeSource;
     QComboBox* m_zone;
     QLineEdit* m_temperature;
     QLineEdit* m_pressure;
     QLabel* m_observed;
-    QTableWidget* m_night;
     CGpsPlaceCtrl* m_gps;
-    CNightViewCtrl* m_nightView;
-    QString m_nightKey;
-    std::vector<qint64> m_nightMs;  // each row's instant, ms since 1970 UTC
-    int m_markedRow = -1;
     bool m_placeTyped = false;
 
     QLineEdit* m_longitude;

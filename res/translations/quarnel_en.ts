@@ -251,6 +251,45 @@
     </message>
 </context>
 <context>
+    <name>CSkyNightBox</name>
+    <message>
+        <source>La nuit</source>
+        <translation>The night ahead</translation>
+    </message>
+    <message>
+        <source>De l&apos;instant, toutes les 15 minutes, pendant 12 heures&#xa0;: l&apos;étoile polaire dans le viseur&#xa0;; ▶ marque maintenant.</source>
+        <translation>From the chosen time, every 15 minutes for 12 hours: the pole star in the polar scope; ▶ marks now.</translation>
+    </message>
+    <message>
+        <source>Heure</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Horloge</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Hauteur</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer la nuit…</source>
+        <translation>&amp;Print the night…</translation>
+    </message>
+    <message>
+        <source>Il n&apos;y a pas encore de nuit à imprimer&#xa0;: confirmez les paramètres et indiquez le lieu.</source>
+        <translation>There is no night to print yet: confirm the parameters and enter your location.</translation>
+    </message>
+    <message>
+        <source>Imprimer la nuit</source>
+        <translation>Print the night</translation>
+    </message>
+</context>
+<context>
     <name>CSkyReticleCtrl</name>
     <message>
         <source>l&apos;étoile ici</source>
@@ -324,10 +363,6 @@
         <translation> UT</translation>
     </message>
     <message>
-        <source>Indiquez la longitude et la latitude du lieu.</source>
-        <translation>Enter the longitude and latitude of your location.</translation>
-    </message>
-    <message>
         <source>Aucun réticule n&apos;est encore calculé&#xa0;: choisissez «&#xa0;Quarnel&#xa0;» et confirmez les paramètres par OK.</source>
         <translation>No reticle has been computed yet: choose “Quarnel” and confirm the parameters with OK.</translation>
     </message>
@@ -364,34 +399,6 @@
         <translation>Star as seen, relative to the true pole:</translation>
     </message>
     <message>
-        <source>Heure</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Horloge</source>
-        <translation>Clock</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Angle</translation>
-    </message>
-    <message>
-        <source>Hauteur</source>
-        <translation>Altitude</translation>
-    </message>
-    <message>
-        <source>La nuit</source>
-        <translation>The night ahead</translation>
-    </message>
-    <message>
-        <source>De l&apos;instant, toutes les 15 minutes, pendant 12 heures&#xa0;: l&apos;étoile polaire dans le viseur&#xa0;; ▶ marque maintenant.</source>
-        <translation>From the chosen time, every 15 minutes for 12 hours: the pole star in the polar scope; ▶ marks now.</translation>
-    </message>
-    <message>
-        <source>L&apos;instant choisi ne se lit pas&#xa0;: %1.</source>
-        <translation>The chosen time cannot be read: %1.</translation>
-    </message>
-    <message>
         <source>%1 (%2°), à %3′</source>
         <translation>%1 (%2°), at %3′</translation>
     </message>
@@ -412,20 +419,8 @@
         <translation>%1° clockwise</translation>
     </message>
     <message>
-        <source>&amp;Imprimer la nuit…</source>
-        <translation>&amp;Print the night…</translation>
-    </message>
-    <message>
         <source>Lieu donné par le GPS.</source>
         <translation>Location from the GPS.</translation>
-    </message>
-    <message>
-        <source>Il n&apos;y a pas encore de nuit à imprimer&#xa0;: confirmez les paramètres et indiquez le lieu.</source>
-        <translation>There is no night to print yet: confirm the parameters and enter your location.</translation>
-    </message>
-    <message>
-        <source>Imprimer la nuit</source>
-        <translation>Print the night</translation>
     </message>
     <message>
         <source>par exemple 2,35</source>
@@ -434,22 +429,6 @@
     <message>
         <source>par exemple 48,85</source>
         <translation>for example 48.85</translation>
-    </message>
-    <message>
-        <source>La longitude n&apos;est pas un nombre&#xa0;: des degrés, positifs à l&apos;est (2,35 ou 2.35).</source>
-        <translation>The longitude is not a number: degrees, positive to the east (2.35).</translation>
-    </message>
-    <message>
-        <source>La latitude n&apos;est pas un nombre&#xa0;: des degrés, positifs au nord (48,85 ou 48.85).</source>
-        <translation>The latitude is not a number: degrees, positive to the north (48.85).</translation>
-    </message>
-    <message>
-        <source>La température n&apos;est pas un nombre&#xa0;: des degrés Celsius, de -60 à 50 (-5,5 ou -5.5).</source>
-        <translation>The temperature is not a number: degrees Celsius, -60 to 50 (-5.5).</translation>
-    </message>
-    <message>
-        <source>La pression n&apos;est pas un nombre&#xa0;: des hectopascals, de 300 à 1100 (1013,25 ou 1013.25).</source>
-        <translation>The pressure is not a number: hectopascals, 300 to 1100 (1013.25).</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2167,33 @@
     <message>
         <source>le fuseau horaire «&#xa0;%1&#xa0;» est inconnu&#xa0;; les noms proches&#xa0;: %2</source>
         <translation>the time zone “%1” is unknown; similar names: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SkyModel</name>
+    <message>
+        <source>L&apos;instant choisi ne se lit pas&#xa0;: %1.</source>
+        <translation>The chosen time cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>Indiquez la longitude et la latitude du lieu.</source>
+        <translation>Enter the longitude and latitude of your location.</translation>
+    </message>
+    <message>
+        <source>La longitude n&apos;est pas un nombre&#xa0;: des degrés, positifs à l&apos;est (2,35 ou 2.35).</source>
+        <translation>The longitude is not a number: degrees, positive to the east (2.35).</translation>
+    </message>
+    <message>
+        <source>La latitude n&apos;est pas un nombre&#xa0;: des degrés, positifs au nord (48,85 ou 48.85).</source>
+        <translation>The latitude is not a number: degrees, positive to the north (48.85).</translation>
+    </message>
+    <message>
+        <source>La température n&apos;est pas un nombre&#xa0;: des degrés Celsius, de -60 à 50 (-5,5 ou -5.5).</source>
+        <translation>The temperature is not a number: degrees Celsius, -60 to 50 (-5.5).</translation>
+    </message>
+    <message>
+        <source>La pression n&apos;est pas un nombre&#xa0;: des hectopascals, de 300 à 1100 (1013,25 ou 1013.25).</source>
+        <translation>The pressure is not a number: hectopascals, 300 to 1100 (1013.25).</translation>
     </message>
 </context>
 <context>
