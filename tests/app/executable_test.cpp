@@ -1,8 +1,7 @@
 // The real executable: the command line without a window takes over before anything of the
 // GUI is made, and without loading the window's libraries; the GUI starts and keeps running;
 // cmake --install puts the program, its window module, its icon and its desktop entry where a
-// Linux desktop finds them; the Debian package holds all that, passes lintian and the desktop's
-// validators, and runs once unpacked.
+// Linux desktop finds them (packaging/tests checks the Debian package that holds them).
 
 #include <gtest/gtest.h>
 
@@ -15,25 +14,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <iostream>
-
 #include "PrivateWaylandServer.h"
 #include "PrivateXServer.h"
+#include "executable_test_support.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
 
-QProcessEnvironment Environment(const QString& platform, const QString& config)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    return env;
-}
+using namespace executable_test;
 
 TEST(ExecutableTest, HeadlessCommandNeedsNoWindowSystem)
 {
@@ -48,22 +38,6 @@ TEST(ExecutableTest, HeadlessCommandNeedsNoWindowSystem)
     EXPECT_TRUE(program.readAllStandardOutput().startsWith("{\"year\":2000,"));
     // Nor does it write the window's settings file.
     EXPECT_TRUE(QDir(config.path()).entryList(QDir::Files).isEmpty());
-}
-
-// Starts the window of the program at path and expects it still running past the splash
-// screen's two seconds.
-void ExpectWindowKeepsRunning(const QString& path, const QStringList& arguments)
-{
-    SCOPED_TRACE((path + ' ' + arguments.join(' ')).toStdString());
-    QTemporaryDir config;
-    QProcess program;
-    program.setProcessEnvironment(Environment(QStringLiteral("offscreen"), config.path()));
-    program.start(path, arguments);
-    ASSERT_TRUE(program.waitForStarted(5000));
-    EXPECT_FALSE(program.waitForFinished(2600)) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.state(), QProcess::Running);
-    program.kill();
-    program.waitForFinished(5000);
 }
 
 TEST(ExecutableTest, WindowStartsAndKeepsRunning)
@@ -436,164 +410,6 @@ TEST(ExecutableTest, InstallPutsTheProgramItsIconAndItsDesktopEntryInPlace)
     print.waitForFinished(10000);
     EXPECT_EQ(print.exitCode(), 3);
     EXPECT_TRUE(print.readAllStandardError().startsWith("quarnel1: imprimante par défaut\u00a0: le serveur d'impression"));
-}
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// A tool of the machine's, with HOME, the configuration folder and the temporary folder in
-// `home`, so that no user setting reaches it and what it leaves behind (lintian leaves a file
-// in the temporary folder each time) goes with the test's folder.
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& home,
-            const QString& workingFolder = QString(), int timeoutMs = 60000)
-{
-    QProcess process;
-    QProcessEnvironment env = Environment(QStringLiteral("offscreen"), home);
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("TMPDIR"), home);
-    env.insert(QStringLiteral("MANPAGER"), QStringLiteral("cat"));
-    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workingFolder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-TEST(ExecutableTest, DebianPackageInstallsAWholeDesktopProgram)
-{
-    QTemporaryDir work;
-    const QString home = work.filePath(QStringLiteral("home"));
-    ASSERT_TRUE(QDir().mkpath(home));
-    const QString buildDir = QFileInfo(QStringLiteral(QUARNEL1_PATH)).absoluteDir().absoluteFilePath(QStringLiteral(".."));
-
-    // The package, made as the README makes it, but into a folder of the test's.
-    const ToolRun cpack = RunTool(QStringLiteral("cpack"),
-                              {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), work.path(),
-                               QStringLiteral("--config"), QDir(buildDir).filePath(QStringLiteral("CPackConfig.cmake"))},
-                              home, buildDir, 280000);
-    ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
-    const QString arch = RunTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}, home).out.trimmed();
-    const QString deb = work.filePath(QStringLiteral("quarnel_%1_%2.deb").arg(QStringLiteral(QUARNEL_VERSION), arch));
-    ASSERT_TRUE(QFileInfo::exists(deb)) << deb.toStdString();
-
-    auto field = [&](const char* name) {
-        return RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QString::fromLatin1(name)}, home).out.trimmed();
-    };
-    EXPECT_EQ(field("Package"), QStringLiteral("quarnel"));
-    EXPECT_EQ(field("Section"), QStringLiteral("science"));
-    EXPECT_TRUE(field("Maintainer").contains(QRegularExpression(QStringLiteral("^[^<]+ <[^@>]+@[^>]+>$"))))
-        << field("Maintainer").toStdString();
-    const QString description = field("Description");
-    EXPECT_TRUE(description.contains(QStringLiteral("polar finder scope"))) << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral("En français : Quarnel dessine le réticule d'un viseur polaire")))
-        << description.toStdString();
-    // Both halves say the program speaks both languages.
-    for (const char* languages : {"speaks French, and English", "parle français, et anglais"})
-        EXPECT_TRUE(description.simplified().contains(QString::fromUtf8(languages))) << description.toStdString();
-    // The libraries from dpkg-shlibdeps (Qt Widgets only the window module names), the rest by name.
-    const QString depends = field("Depends");
-    for (const char* package : {"libqt6core6", "libqt6svg6", "libqt6widgets6", "libqt6printsupport6", "libc6",
-                                "qt6-translations-l10n", "fonts-dejavu-core", "qt6-wayland"})
-        EXPECT_TRUE(depends.contains(QRegularExpression(QStringLiteral("(^|, )%1( |,|$)").arg(QString::fromLatin1(package)))))
-            << package << " not in " << depends.toStdString();
-
-    // lintian finds no error; its warnings and notes are shown.
-    const ToolRun lintian = RunTool(QStringLiteral("lintian"), {QStringLiteral("--no-cfg"), QStringLiteral("--display-info"), deb}, home,
-                                work.path(), 280000);
-    std::cout << lintian.out.toStdString();
-    EXPECT_EQ(lintian.exitCode, 0) << lintian.err.toStdString();
-    EXPECT_FALSE(lintian.out.contains(QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)));
-
-    // Unpacked into a root of its own, every file it lists is there.
-    const QString root = work.filePath(QStringLiteral("root"));
-    ASSERT_EQ(RunTool(QStringLiteral("dpkg"), {QStringLiteral("-x"), deb, root}, home).exitCode, 0);
-    const QStringList listed = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb}, home).out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_FALSE(listed.isEmpty());
-    for (const QString& line : listed) {
-        const QString path = line.section(' ', -1).mid(1);  // "./usr/..." to "/usr/..."
-        EXPECT_TRUE(QFileInfo::exists(root + path)) << path.toStdString();
-    }
-    const QString usr = root + QStringLiteral("/usr");
-    const QString appId = QStringLiteral(QUARNEL_APP_ID);
-    for (const QString& file : {QStringLiteral("bin/quarnel1"), QStringLiteral("share/man/man1/quarnel1.1.gz"),
-                                QStringLiteral("share/man/fr/man1/quarnel1.1.gz"),
-                                QStringLiteral("share/quarnel1/translations/quarnel_en.qm"),
-                                QStringLiteral("share/applications/%1.desktop").arg(appId),
-                                QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId),
-                                QStringLiteral("share/mime/packages/quarnel1.xml"),
-                                QStringLiteral("share/icons/hicolor/scalable/apps/quarnel1.svg"),
-                                QStringLiteral("share/doc/quarnel/copyright"), QStringLiteral("share/doc/quarnel/changelog.gz")})
-        EXPECT_TRUE(QFileInfo::exists(usr + '/' + file)) << file.toStdString();
-    // One maintainer: the package's is the upstream contact of its copyright file.
-    QFile copyright(usr + QStringLiteral("/share/doc/quarnel/copyright"));
-    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(copyright.readAll()).contains(QStringLiteral("\nUpstream-Contact: %1\n").arg(field("Maintainer"))))
-        << field("Maintainer").toStdString();
-
-    // The unpacked program runs from there: the command line, then its window from its module.
-    const QString program = usr + QStringLiteral("/bin/quarnel1");
-    const ToolRun version = RunTool(program, {QStringLiteral("--version")}, home);
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("quarnel1 %1 ").arg(QStringLiteral(QUARNEL_VERSION)))) << version.out.toStdString();
-    const ToolRun exported = RunTool(program, {QStringLiteral("--export"), QStringLiteral("r.pdf"), QStringLiteral("--focal"), QStringLiteral("300")},
-                                 home, work.path());
-    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
-    QFile pdf(work.filePath(QStringLiteral("r.pdf")));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5) == "%PDF-");
-    ExpectWindowKeepsRunning(program, {QStringLiteral("-Embedding")});
-
-    // man finds the pages among the root's and shows them without a warning from groff: the
-    // English one in man1/, the French one in fr/, where man looks under a French locale (read
-    // here as its own folder: a French locale need not be generated on the machine).
-    struct ManPage {
-        const char* folder;
-        const char* name;
-        const char* option;
-    };
-    for (const ManPage& page : {ManPage{"/share/man", "quarnel1 - design and print", "--params FILE"},
-                                ManPage{"/share/man/fr", "quarnel1 - dessine et imprime", "--params FICHIER"}}) {
-        const ToolRun man = RunTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-M"),
-                                    usr + QString::fromLatin1(page.folder), QStringLiteral("quarnel1")}, home);
-        EXPECT_EQ(man.exitCode, 0) << man.err.toStdString();
-        EXPECT_TRUE(man.out.contains(QString::fromUtf8(page.name))) << man.out.toStdString();
-        EXPECT_TRUE(man.out.contains(QString::fromLatin1(page.option))) << page.folder;
-        EXPECT_EQ(man.err, QString());
-    }
-
-    // The desktop's validators accept the menu entry and the metadata, whose launchable is
-    // that entry.
-    const ToolRun desktop = RunTool(QStringLiteral("desktop-file-validate"), {usr + QStringLiteral("/share/applications/%1.desktop").arg(appId)}, home);
-    EXPECT_EQ(desktop.exitCode, 0) << desktop.out.toStdString();
-    EXPECT_EQ(desktop.out, QString());
-    // With the network checks too: no address in the metadata that would not answer.
-    const ToolRun appstream = RunTool(QStringLiteral("appstreamcli"), {QStringLiteral("validate-tree"), root}, home);
-    EXPECT_EQ(appstream.exitCode, 0) << appstream.out.toStdString() << appstream.err.toStdString();
-
-    // The MIME database built from the package gives ".qnl" files their type, which the menu
-    // entry opens.
-    const QString mime = usr + QStringLiteral("/share/mime");
-    const ToolRun database = RunTool(QStringLiteral("update-mime-database"), {mime}, home);
-    EXPECT_EQ(database.exitCode, 0) << database.err.toStdString();
-    QFile globs(mime + QStringLiteral("/globs2"));
-    ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(globs.readAll()).contains(QStringLiteral(":application/x-quarnel:*.qnl\n")));
-    QFile entry(usr + QStringLiteral("/share/applications/%1.desktop").arg(appId));
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    const QByteArray entryText = entry.readAll();
-    EXPECT_TRUE(entryText.contains("\nMimeType=application/x-quarnel;\n"));
-    // A file opened from the file manager is applied as the parameters dialog would apply it.
-    EXPECT_TRUE(entryText.contains("\nExec=quarnel1 --params %f\n"));
 }
 
 }  // namespace
