@@ -71,12 +71,6 @@ void ExpectNight(QWidget* widget, const QString& name, int visibleAtLeast = 50)
 
 class NightVisionTest : public ShellTest {
 protected:
-    void TearDown() override
-    {
-        SetNightVision(false);
-        ShellTest::TearDown();
-    }
-
     void StartInTheDark(const QStringList& arguments = {QStringLiteral("-Embedding"), QStringLiteral("--night")})
     {
         ASSERT_TRUE(Start(arguments));

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 
 #include "cli_test_support.h"
 #include "page_measure.h"
+#include "scoped_state.h"
 
 namespace {
 
@@ -112,8 +112,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        // A 60 mm square at 4800 dpi in RGB is past Qt's default allocation limit.
-        QImageReader::setAllocationLimit(2048);
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -127,6 +125,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    // A 60 mm square at 4800 dpi in RGB is past Qt's default allocation limit.
+    const ImageAllocationLimit m_limit{2048};
 };
 
 // The rings, the centre and the dark pixels against the PNG: the negative read with its film

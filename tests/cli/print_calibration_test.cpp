@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -22,6 +21,7 @@
 #include "PrinterCalibration.h"
 #include "ProfileText.h"
 #include "print_queues.h"
+#include "scoped_state.h"
 #include "view_support.h"
 
 namespace {
@@ -121,7 +121,7 @@ protected:
             return {};
         const std::vector<QString> pages = RasteriseWithGhostscript(m_cups.DeviceFile(device), dpi,
                                                                      m_dir.filePath(QStringLiteral("job%1").arg(m_jobs)));
-        QImageReader::setAllocationLimit(4096);
+        const ImageAllocationLimit limit(4096);
         return pages.empty() ? QImage() : QImage(pages.front()).convertToFormat(QImage::Format_Grayscale8);
     }
 

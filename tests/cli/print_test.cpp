@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,6 +22,7 @@
 
 #include "ReticleSheetLayout.h"
 #include "print_queues.h"
+#include "scoped_state.h"
 #include "view_support.h"
 
 namespace {
@@ -139,7 +139,7 @@ TEST_F(PrintCli, TheCalibrationPageIsTrueOnEveryPaper)
         const std::vector<QString> pages =
             RasteriseWithGhostscript(m_cups.DeviceFile(name), kDpi, m_dir.filePath(QStringLiteral("calibration-%1").arg(jobs)));
         ASSERT_EQ(pages.size(), 1u);
-        QImageReader::setAllocationLimit(4096);
+        const ImageAllocationLimit limit(4096);
         const QImage page = QImage(pages.front()).convertToFormat(QImage::Format_Grayscale8);
         const double top = view_support::SheetTopInImage(page.height() * 25.4 / kDpi, queue->sheetMm.height());
         const QImage area = page.copy(int(std::lround(queue->cornerMm.x() / 25.4 * kDpi)),
@@ -195,7 +195,7 @@ TEST_F(PrintCli, ASheetOfYearsFillsThePaperOfItsQueue)
         const std::vector<QString> pages =
             RasteriseWithGhostscript(m_cups.DeviceFile(queue), kDpi, m_dir.filePath(QStringLiteral("years-%1").arg(jobs)));
         ASSERT_EQ(int(pages.size()), layout.pageCount);
-        QImageReader::setAllocationLimit(4096);
+        const ImageAllocationLimit limit(4096);
         // On every page its first cell, and on the first its last (at the far corner of the
         // paper), each measured inside the cell, clear of its cut marks.
         std::vector<SheetCell> measured;

@@ -25,6 +25,7 @@
 #include "dialog_test_support.h"
 #include "page_measure.h"
 #include "print_queues.h"
+#include "scoped_state.h"
 
 namespace {
 
@@ -309,7 +310,7 @@ TEST_F(CalibrationDialog, PrintsTheCalibrationPageOnTheChosenQueueUncorrected)
     QTemporaryDir folder;
     const std::vector<QString> pages = RasteriseWithGhostscript(s_cups->DeviceFile(kFull), kDpi, folder.filePath(QStringLiteral("cal")));
     ASSERT_EQ(pages.size(), 1u);
-    QImageReader::setAllocationLimit(1024);
+    const ImageAllocationLimit limit(1024);
     const QImage page = QImage(pages.front()).convertToFormat(QImage::Format_Grayscale8);
     const QSizeF rulers = view_support::CalibrationRulerLengths(page, kDpi);
     EXPECT_NEAR(rulers.width(), 150.0, 0.05);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -14,6 +13,7 @@
 #include "ComputeReticle.h"
 #include "PdfPages.h"
 #include "ReticleSheet.h"
+#include "scoped_state.h"
 #include "view_support.h"
 
 namespace {
@@ -54,7 +54,7 @@ QImage Rasterise(const QString& pdf, int page, QRect pixels, const QString& pref
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     // A sheet at the PDF's resolution is past Qt's default image allocation limit.
-    QImageReader::setAllocationLimit(1024);
+    const ImageAllocationLimit limit(1024);
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 

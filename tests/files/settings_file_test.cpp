@@ -23,6 +23,7 @@
 #include "ProfileSettings.h"
 #include "ProfileText.h"
 #include "file_test_support.h"
+#include "scoped_state.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         static QCoreApplication* const application = new QCoreApplication(argc, argv);
         (void)application;
         ASSERT_TRUE(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        m_configHome.emplace("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     }
 
     QString Text() const
@@ -53,6 +54,8 @@ protected:
     }
 
     QTemporaryDir m_config;
+    // Until the test is done, however it ends; then as it was.
+    std::optional<ScopedVariable> m_configHome;
 };
 
 TEST_F(SettingsTest, NamedAfterTheExecutableInTheConfigurationFolder)
@@ -368,12 +371,11 @@ TEST_F(SettingsTest, AChangeMayNotPushTheFilePastItsLimit)
 // is guessed (a root run would otherwise write /.config).
 TEST_F(SettingsTest, TheFolderFollowsXdgAndNoHomeIsGuessed)
 {
-    const QByteArray home = qgetenv("HOME");
-    const QString current = QDir::currentPath();
     QTemporaryDir otherHome, elsewhere;
     ASSERT_TRUE(otherHome.isValid() && elsewhere.isValid());
-    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    qputenv("HOME", QFile::encodeName(otherHome.path()));
+    const ScopedCurrentFolder current(elsewhere.path());
+    ASSERT_TRUE(current.Entered());
+    const ScopedVariable home("HOME", QFile::encodeName(otherHome.path()));
     qputenv("XDG_CONFIG_HOME", "relatif");
     const QString inHome = QDir(otherHome.path()).filePath(QStringLiteral(".config/shell_settings_test.ini"));
     EXPECT_EQ(ProfilePath(), inHome);
@@ -399,8 +401,6 @@ TEST_F(SettingsTest, TheFolderFollowsXdgAndNoHomeIsGuessed)
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.config/shell_settings_test.ini")));
         EXPECT_EQ(Entries(elsewhere.path()), QStringList());
     }
-    qputenv("HOME", home);
-    ASSERT_TRUE(QDir::setCurrent(current));
 }
 
 // Another process in the middle of a change holds the lock: a change waits for it, and gives up

@@ -1,4 +1,4 @@
-// The texts that core and the print layer build from pieces, in English: the sky's instants
+// The texts that the sky and the print layer build from pieces, in English: the sky's instants
 // and zones, the reticle's year, the print server's refusals. The French ones are checked
 // where each is built, with the program's other texts.
 #include <gtest/gtest.h>
@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QTimeZone>
 
+#include <optional>
+
 #include <cups/ipp.h>
 
 #include "InstallTranslators.h"
 #include "PrintJob.h"
 #include "ReticleYear.h"
 #include "SkyInstant.h"
+#include "scoped_state.h"
 
 namespace {
 
@@ -23,8 +26,12 @@ protected:
         static char name[] = "quarnel_test";
         static char* argv[] = {name, nullptr};
         static QCoreApplication application(argc, argv);
+        s_language.emplace();
         ASSERT_TRUE(InstallTranslators(Language::English, QStringLiteral(QUARNEL_TRANSLATIONS)));
     }
+    static void TearDownTestSuite() { s_language.reset(); }
+
+    static inline std::optional<ScopedLanguage> s_language;
 };
 
 // Whole sentences, the month in English, the changes of time forward and back.

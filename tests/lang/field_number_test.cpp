@@ -7,11 +7,12 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "FieldNumber.h"
+#include "scoped_state.h"
 
 namespace {
 
@@ -65,23 +66,40 @@ TEST(FieldNumber, ReadingAMeasure)
         EXPECT_FALSE(std::signbit(*ParseMeasureNumber(zero))) << zero;
 }
 
-// A locale whose decimal separator is a comma, compiled into a folder of the test's own when
-// the machine has none installed.
-const char* CommaLocale(const QTemporaryDir& folder)
-{
-    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr)
-        return "fr_FR.UTF-8";
-    const QString target = folder.filePath(QStringLiteral("fr_FR.UTF-8"));
-    if (QProcess::execute(QStringLiteral("localedef"), {"-i", "fr_FR", "-f", "UTF-8", target}) != 0)
-        return nullptr;
-    setenv("LOCPATH", QFile::encodeName(folder.path()).constData(), 1);
-    return std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr ? "fr_FR.UTF-8" : nullptr;
-}
+// While it lives, the C library writes and reads numbers in a locale whose decimal separator
+// is a comma, compiled into a folder of the test's own when the machine has none installed;
+// then in the locale it used before.
+class CommaLocale {
+public:
+    CommaLocale() : m_before(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr) {
+            m_set = true;
+            return;
+        }
+        const QString target = m_folder.filePath(QStringLiteral("fr_FR.UTF-8"));
+        if (QProcess::execute(QStringLiteral("localedef"), {"-i", "fr_FR", "-f", "UTF-8", target}) != 0)
+            return;
+        m_path.emplace("LOCPATH", QFile::encodeName(m_folder.path()));
+        m_set = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
+    }
+    ~CommaLocale() { std::setlocale(LC_NUMERIC, m_before.c_str()); }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+    bool Set() const { return m_set; }
+
+private:
+    std::string m_before;
+    QTemporaryDir m_folder;
+    std::optional<ScopedVariable> m_path;
+    bool m_set = false;
+};
 
 TEST(FieldNumber, ReadingIgnoresTheLocale)
 {
-    QTemporaryDir folder;
-    if (CommaLocale(folder) == nullptr)
+    const CommaLocale comma;
+    if (!comma.Set())
         GTEST_SKIP() << "no locale with a decimal comma, and none could be made with localedef";
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_EQ(ParseFieldNumber("15.25"), 15.25);
@@ -89,7 +107,6 @@ TEST(FieldNumber, ReadingIgnoresTheLocale)
     EXPECT_EQ(ParseMeasureNumber("15.25"), 15.25);
     EXPECT_EQ(ParseMeasureNumber("15,25"), 15.25);
     EXPECT_EQ(FormatFieldNumber(15.25), "15.25");
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(FieldNumber, Showing)

@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 
 #include "InstallTranslators.h"
 #include "LanguageChoice.h"
+#include "scoped_state.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST(LanguageChoice, ExplicitChoiceFromItsCode)
         EXPECT_FALSE(LanguageOfCode(QString::fromLatin1(code))) << code;
 }
 
-// Each test starts with no translator of its own left from another.
+// Each test starts with no translator of its own left from another, and the default locale
+// as it was.
 class Translators : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -75,13 +76,8 @@ protected:
         static QCoreApplication* const application = new QCoreApplication(argc, argv);
         (void)application;
     }
-    void TearDown() override
-    {
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
+
+    const ScopedLanguage m_language;
 };
 
 QString Translated(const char* context, const char* text)

@@ -9,6 +9,7 @@
 
 #include "CHelpWindow.h"
 #include "InstallTranslators.h"
+#include "scoped_state.h"
 #include "test_application.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST(HelpPages, PageOfTheProgramsLanguage)
 TEST(HelpPages, HelpWindowUnderEnglishShowsTheEnglishPage)
 {
     TestApplication();
+    const ScopedLanguage language;
     InstallTranslators(Language::English, QStringLiteral(QUARNEL_TRANSLATIONS));
     CHelpWindow help(nullptr);
     help.ShowPage(QUrl(QStringLiteral("qrc:/help/fichiers.html#effacer")));

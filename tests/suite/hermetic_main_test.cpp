@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "scoped_state.h"
+
 namespace {
 
 bool IsUnder(const QString& path, const QString& folder)
@@ -37,7 +39,17 @@ TEST(HermeticMain, TheHomeAndTheUsersFoldersArePrivate)
         EXPECT_TRUE(IsUnder(folder, home)) << folder.toStdString();
     }
 
-    // Where Qt's file dialogs keep their history: written here, it goes with the home.
+    // Where Qt's file dialogs keep their history: written here, it goes with the home. A test
+    // may point XDG_CONFIG_HOME at a folder of its own for a while, as the window's tests do for
+    // its settings file: Qt's own settings stay in the home all the same, never in a folder that
+    // the test removes and Qt would make again to write into when the program ends.
+    {
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        const ScopedVariable configHome("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QSettings first(QSettings::UserScope, QStringLiteral("QtProject"));
+        EXPECT_TRUE(IsUnder(first.fileName(), home)) << first.fileName().toStdString();
+    }
     QSettings dialogs(QSettings::UserScope, QStringLiteral("QtProject"));
     dialogs.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///"));
     dialogs.sync();

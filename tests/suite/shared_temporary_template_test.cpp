@@ -9,9 +9,12 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 #include "SharedTemporaryFolder.h"
 #include "SharedTemporaryTemplate.h"
 #include "file_test_support.h"
+#include "scoped_state.h"
 
 TEST(SharedTemporaryTemplate, PrivateLongOrOddTemporaryFoldersGiveWayToTmp)
 {
@@ -34,7 +37,7 @@ TEST(SharedTemporaryTemplate, PrivateLongOrOddTemporaryFoldersGiveWayToTmp)
         {"long-aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", open, false},
         {"absent", {}, false},
     };
-    const QByteArray oldTemp = qgetenv("TMPDIR");
+    std::optional<ScopedVariable> temporary;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         const QString folder = QDir(top.path()).filePath(QString::fromUtf8(c.folder));
@@ -42,15 +45,11 @@ TEST(SharedTemporaryTemplate, PrivateLongOrOddTemporaryFoldersGiveWayToTmp)
             ASSERT_TRUE(QDir().mkpath(folder));
             QFile::setPermissions(folder, c.permissions);
         }
-        qputenv("TMPDIR", QFile::encodeName(folder));
+        temporary.emplace("TMPDIR", QFile::encodeName(folder));
         const QString made = SharedTemporaryTemplate(QStringLiteral("essai"));
         EXPECT_EQ(made, (c.shared ? QDir::cleanPath(folder) : QStringLiteral("/tmp")) + QStringLiteral("/essai-XXXXXX"));
     }
     QFile::setPermissions(top.path() + QStringLiteral("/prive"), open);
-    if (oldTemp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", oldTemp);
 }
 
 // As an ordinary user (the tests' "nobody" when run as root), a test's folder with a read-only

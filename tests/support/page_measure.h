@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QImageReader>
 #include <QProcess>
 #include <QSizeF>
 #include <QString>
@@ -19,6 +18,7 @@
 
 #include "CalibrationPage.h"
 #include "PrivateCupsServer.h"
+#include "scoped_state.h"
 
 namespace view_support {
 
@@ -274,7 +274,7 @@ inline PrintedSheet MeasurePrintedSheet(const QString& deviceFile, int dpi, cons
     if (pages.empty())
         return sheet;
     // A whole sheet at 600 dpi is past Qt's default image allocation limit.
-    QImageReader::setAllocationLimit(1024);
+    const ImageAllocationLimit limit(1024);
     const QImage page(pages.front());
     sheet.sheetMm = QSizeF(page.width(), page.height()) * (25.4 / dpi);
     const int side = int(std::lround(100 / 25.4 * dpi));

@@ -22,10 +22,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "message_recorder.h"
+#include "scoped_state.h"
 #include "test_application.h"
 #include "CHelpWindow.h"
 #include "CMainFrame.h"
@@ -34,6 +36,7 @@
 #include "CStatusBar.h"
 #include "CToolBar.h"
 #include "MessageBox.h"
+#include "NightVision.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -97,9 +100,9 @@ protected:
     {
         Application();
         ASSERT_TRUE(m_config.isValid());
-        m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        m_hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        // Until the test is done: the next test, and what Qt writes when the program ends, use
+        // the folder as it was (this test's is removed with it).
+        m_configHome.emplace("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     }
 
     void TearDown() override
@@ -111,12 +114,9 @@ protected:
         theApp.ExitInstance();
         WaitFor([] { return CSplashWnd::s_instance == nullptr; }, 500);
         delete CSplashWnd::s_instance;
-        // The next test, and what Qt writes when the program ends, use the folder as it was:
-        // this test's is removed with it.
-        if (m_hadConfigHome)
-            qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
+        // Night vision is the whole program's, and the next test starts in daylight.
+        if (NightVisionOn())
+            SetNightVision(false);
     }
 
     bool Start(const QStringList& arguments = {})
@@ -156,8 +156,7 @@ protected:
 
 private:
     QTemporaryDir m_config;
-    QByteArray m_savedConfigHome;
-    bool m_hadConfigHome = false;
+    std::optional<ScopedVariable> m_configHome;
 };
 
 }  // namespace shell_test

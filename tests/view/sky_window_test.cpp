@@ -52,8 +52,7 @@ class SkyWindowTest : public ShellTest {
 protected:
     void SetUp() override
     {
-        qputenv("TZ", kParisZone);
-        tzset();
+        m_zone.emplace(kParisZone);
         ShellTest::SetUp();
     }
 
@@ -116,6 +115,9 @@ protected:
         Child<QRadioButton>(window, "chosen")->setChecked(true);
         Child<QDateTimeEdit>(window, "dateTime")->setDateTime(local);
     }
+
+    // Paris's time until the test is done; then the zone as it was.
+    std::optional<ScopedTimeZone> m_zone;
 };
 
 TEST_F(SkyWindowTest, CielIsAPopupAfterQuarnelWithItsItemsAndTheirTexts)
@@ -266,8 +268,7 @@ TEST_F(SkyWindowTest, TheZoneTheAirAndTheNight)
 // kept; typed, it is kept.
 TEST_F(SkyWindowTest, ThePlaceOfTheMachinesZoneUntilOneIsTyped)
 {
-    qputenv("TZ", "Europe/Paris");
-    tzset();
+    m_zone.emplace("Europe/Paris");
     ASSERT_TRUE(Start({QStringLiteral("-Embedding")}));
     CSkyWnd* window = OpenSkyWindow();
     ASSERT_NE(window, nullptr);
@@ -625,8 +626,7 @@ TEST_F(SkyWindowTest, TheGpsButtonFillsThePlaceAndShowsTheFix)
     if (gpsd.Skipped())
         GTEST_SKIP() << "gpsfake (Debian package gpsd-clients) is not installed";
     ASSERT_TRUE(gpsd.Started()) << gpsd.Failure().constData();
-    qputenv("GPSD_HOST", "127.0.0.1");
-    qputenv("GPSD_PORT", QByteArray::number(gpsd.Port()));
+    ScopedVariable host("GPSD_HOST", "127.0.0.1"), port("GPSD_PORT", QByteArray::number(gpsd.Port()));
     StartAt("-70.65", "-33.45");
     ConfirmParameters();
     CSkyWnd* window = OpenSkyWindow();
@@ -641,8 +641,8 @@ TEST_F(SkyWindowTest, TheGpsButtonFillsThePlaceAndShowsTheFix)
     EXPECT_FALSE(Child<QPushButton>(window, "gpsButton")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!gps->Reading(), 12000);
     QCoreApplication::processEvents();
-    qunsetenv("GPSD_HOST");
-    qunsetenv("GPSD_PORT");
+    host.Restore();
+    port.Restore();
 
     EXPECT_EQ(Child<QLineEdit>(window, "longitude")->text(), QStringLiteral("2.352200"));
     EXPECT_EQ(Child<QLineEdit>(window, "latitude")->text(), QStringLiteral("48.856600"));
@@ -658,16 +658,15 @@ TEST_F(SkyWindowTest, TheGpsButtonFillsThePlaceAndShowsTheFix)
 
 TEST_F(SkyWindowTest, TheGpsButtonWithoutGpsdSaysSo)
 {
-    qputenv("GPSD_HOST", "127.0.0.1");
-    qputenv("GPSD_PORT", QByteArray::number(FreeLoopbackPort()));
+    ScopedVariable host("GPSD_HOST", "127.0.0.1"), port("GPSD_PORT", QByteArray::number(FreeLoopbackPort()));
     CSkyWnd* window = ReadyWindow();
     ASSERT_NE(window, nullptr);
     auto* gps = Child<CGpsPlaceCtrl>(window, "gps");
     gps->ReadFix();
     QTRY_VERIFY_WITH_TIMEOUT(!gps->Reading(), 3000);
     QCoreApplication::processEvents();
-    qunsetenv("GPSD_HOST");
-    qunsetenv("GPSD_PORT");
+    host.Restore();
+    port.Restore();
     EXPECT_TRUE(Value(window, "gpsStatus").startsWith(QStringLiteral("Pas de position du GPS\u00a0: gpsd ne répond pas")))
         << Value(window, "gpsStatus").toStdString();
     // The place typed stays.
