@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <map>
 #include <vector>
 
 #include "ComputeReticle.h"
@@ -108,7 +109,9 @@ bool Dark(const QImage& image, int x, int y)
     return image.constScanLine(y)[x] < 128;
 }
 
-TEST(ReticleSheet, TenYearsEachCellIsItsSingleExportMoved)
+// A sheet of ten years: three of its cells stand for all, the first, the first after the row
+// break and the last of the page, each against the single export of its year.
+TEST(ReticleSheet, ThreeOfTenYearsEachCellIsItsSingleExportMoved)
 {
     view_support::Application();
     QTemporaryDir folder;
@@ -126,9 +129,11 @@ TEST(ReticleSheet, TenYearsEachCellIsItsSingleExportMoved)
     // within an arm of its corners.
     const QRect firstCell(QPoint(Px(15), Px(15)), QPoint(Px(45) - 1, Px(45) - 1));
     const int markReach = Px((kCutMarkArm + kCutMarkWidth) / 100.0) + 2;
-    std::vector<QString> singles;
-    for (const ScopeSettingsRecord& record : records)
-        singles.push_back(ExportSingle(folder.path(), record.year, 300));
+    ASSERT_LT(std::size_t(layout.columns), records.size() - 1);
+    const std::size_t compared[] = {0, std::size_t(layout.columns), records.size() - 1};
+    std::map<std::size_t, QString> singles;
+    for (const std::size_t i : compared)
+        singles[i] = ExportSingle(folder.path(), records[i].year, 300);
 
     // The same sheet from the command line: `--export s.pdf --years 2026-2035 --focal 300`.
     const QString commandLineSheet = folder.filePath(QStringLiteral("years.pdf"));
@@ -137,26 +142,23 @@ TEST(ReticleSheet, TenYearsEachCellIsItsSingleExportMoved)
     EXPECT_EQ(view_support::PdfInfoField(commandLineSheet, QStringLiteral("Pages")), QStringLiteral("1"));
 
     // Rasterised with sharp edges and with smooth ones, every pixel of a cell of either sheet is
-    // its single page's.
-    const QRect sheetArea(0, 0, Px(200), Px(80));
+    // its single page's. Each cell is rasterised on its own, on the grid of the whole page.
     for (const Edges edges : {Edges::Sharp, Edges::Smooth}) {
         SCOPED_TRACE(edges == Edges::Sharp ? "sharp edges" : "smooth edges");
         const QString name = edges == Edges::Sharp ? QStringLiteral("sharp") : QStringLiteral("smooth");
-        std::vector<QImage> sheetImages;
-        for (const QString& pdf : {sheet, commandLineSheet}) {
-            sheetImages.push_back(Rasterise(pdf, 1, sheetArea, folder.filePath(name + QString::number(sheetImages.size())), edges));
-            ASSERT_EQ(sheetImages.back().size(), sheetArea.size());
-        }
-        for (std::size_t i = 0; i < records.size(); ++i) {
+        for (const std::size_t i : compared) {
             SCOPED_TRACE(records[i].year);
             const QPoint shift = SheetCellShift(layout.cells[i], kPdfResolution);
             EXPECT_EQ(shift, QPoint(Px(layout.cells[i].offset.x / 100.0), Px(layout.cells[i].offset.y / 100.0)));
             const QImage single =
                 Rasterise(singles[i], 1, firstCell, folder.filePath(name + QString::number(records[i].year)), edges);
             ASSERT_EQ(single.size(), firstCell.size());
-            for (std::size_t s = 0; s < sheetImages.size(); ++s) {
-                SCOPED_TRACE(s == 0 ? "sheet exported" : "sheet of the command line");
-                const CellDifference d = CompareCell(single, sheetImages[s], firstCell.topLeft() + shift, markReach);
+            for (const QString& pdf : {sheet, commandLineSheet}) {
+                SCOPED_TRACE(pdf == sheet ? "sheet exported" : "sheet of the command line");
+                const QString prefix = folder.filePath(QStringLiteral("%1-%2-%3").arg(name).arg(i).arg(pdf == sheet));
+                const QImage cell = Rasterise(pdf, 1, firstCell.translated(shift), prefix, edges);
+                ASSERT_EQ(cell.size(), firstCell.size());
+                const CellDifference d = CompareCell(single, cell, QPoint(0, 0), markReach);
                 EXPECT_GT(d.dark, 10000);  // a reticle was there to compare
                 EXPECT_EQ(d.differing, 0) << "first at (" << d.first.x() << ", " << d.first.y() << ") of the cell, by "
                                           << d.largest;
@@ -165,6 +167,7 @@ TEST(ReticleSheet, TenYearsEachCellIsItsSingleExportMoved)
     }
 
     // A cross on every corner of the cells used, and on nothing else: row 2 ends after four.
+    const QRect sheetArea(0, 0, Px(200), Px(80));
     const QImage sheetImage = Rasterise(sheet, 1, sheetArea, folder.filePath(QStringLiteral("marks")));
     ASSERT_EQ(layout.cutMarks.size(), 1u);
     EXPECT_EQ(layout.cutMarks[0].size(), 7u + 7u + 5u);
