@@ -79,9 +79,12 @@ TEST(CommandLineSky, PolarisOverParisOnTheSolsticeEvening)
     // hour angle is now that of the star's apparent place (6:12); the 2026 reticle's mark,
     // the mean place of 1 January, stands at 6:10.
     EXPECT_EQ(list[0].toObject()["clock"].toString(), "6:12");
-    // The star against the worked reference of the sky tests, 23h36m13s: the table's proper motion
+    // The star against the reference of SkyWorkedExample (tests/sky/position_test.cpp), worked
+    // out there with ERFA from Polaris's Hipparcos place: 23h36m13s; the table's proper motion
     // leaves it 0.03 degree away by 2026.
     EXPECT_NEAR(list[0].toObject()["hourAngleHours"].toDouble(), 23.6036, 0.04 / 15);
+    // The mark: the local sidereal time, 2h45m02.43s, less the 2026 reticle's right ascension
+    // of Polaris, 3h05m50.20s (ComputeStarOffsets), that is 23h39m12.2s.
     EXPECT_NEAR(list[0].toObject()["markHourAngleHours"].toDouble(), 23.6534, 1e-4);
     EXPECT_NEAR(o["refractionArcmin"].toDouble(), 0.83, 0.01);
 }

@@ -28,7 +28,8 @@ QString WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& 
     return path;
 }
 
-// The worked example of the file format: 2002, 150, 15, 20.
+// A parameter file of 2002, 150, 15, 20: four little-endian IEEE-754 doubles (the bits worked
+// out beside WorkedExampleBytes in file_test_support.h).
 const QByteArray kFile2002 = QByteArray::fromHex("0000000000489F40" "0000000000C06240" "0000000000002E40"
                                                  "0000000000003440");
 

@@ -95,8 +95,9 @@ TEST_F(ReticleFiles, BothFileDialogsAreQtsOwnWithTheQnlFilter)
     EXPECT_TRUE(script.unexpected.isEmpty());
 }
 
-// Saving the defaults with the year 2002 gives the worked example; a name typed without
-// extension gets ".qnl"; the caption takes the file's name and the fields keep their text.
+// Saving the defaults with the year 2002 gives the 32 bytes of WorkedExampleBytes (2002, 150,
+// 15, 20, each a little-endian double); a name typed without extension gets ".qnl"; the
+// caption takes the file's name and the fields keep their text.
 TEST_F(ReticleFiles, SaveWritesTheWorkedExample)
 {
     CPolarScopeDlg dlg;

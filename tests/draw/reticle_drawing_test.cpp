@@ -243,7 +243,10 @@ struct PatternCase {
     const char* name;
     const ReticleDrawingConstants* constants;
     bool southern;
-    QPoint star0;  // star 0 of year 2000, focal 150, in drawing units, from the worked offsets
+    // Star 0 of year 2000, focal 150, in drawing units: its offset (1.18495, 1.51924) mm in the
+    // north, (-1.85662, -2.00444) mm in the south, as star_positions_test derives them, times 100
+    // units a millimetre on paper and 6 2/3 times that on screen, truncated.
+    QPoint star0;
 };
 
 const PatternCase kPatterns[] = {

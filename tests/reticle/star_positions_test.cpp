@@ -1,4 +1,16 @@
-// The pole stars' places for the worked years, to the digits the tables give.
+// The pole stars' places for a few years, to the five decimals they are written with. Where
+// the values come from:
+// - 2000: the catalogue's own places (its epoch: no precession, no proper motion) projected
+//   into the focal plane. Polaris, at 2h31m48.70s +89d15'50.73", stands 0d44'09.27" from the
+//   pole: alpha_h = 2.53019 h (37.95292 degrees), r = 150 tan(0d44'09.27") = 1.92671 mm,
+//   x = r sin(alpha) = 1.18495, y = r cos(alpha) = 1.51924, radius = r + 0.8 = 2.72671; the
+//   other rows alike, y = -r cos(alpha) in the south (the places are those of
+//   star_accuracy_test's table). At 300 mm, r doubles.
+// - 1900, 2002, 2050: the same places precessed by the rigorous formula with Newcomb's angles
+//   (zeta, z, theta = 46.113", 46.113", 40.076" for 2002; -2305.366", -2304.573", -2004.217"
+//   for 1900; 1152.903", 1153.101", 1001.804" for 2050), each star's proper motion added for
+//   the years from 2000. star_accuracy_test holds every year within 5" of ERFA's IAU 2006
+//   precession of the same places.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +26,7 @@ struct Expected {
     int focal;
     int southern;
     int row;
-    double alphaH;  // NAN where the worked value gives none
+    double alphaH;  // NAN where the row is not checked
     double r;
     double x;
     double y;

@@ -820,7 +820,10 @@ TEST(SkyWorkedExample, PolarisSeenFromParisOnTheEveningOfTheSolstice)
     // Polaris has turned 0.7 degree further about the pole (its right ascension grows by 3 min
     // a year), so the 2026 mark reads it 0.75 degree short (6:10). The apparent place also
     // holds aberration and nutation, some 20" at 0.62 degree from the pole, up to 0.5 degree
-    // about it: even the 2027 mark, nine days off, is 0.36 degree away.
+    // about it: even the 2027 mark, nine days off, is 0.36 degree away. The mark's hour angle is
+    // the local sidereal time above, 2h45m02.43s (2.750676 h), less the right ascension that
+    // ComputeStarOffsets gives Polaris on the 2026 reticle, 3h05m50.20s (3.097278 h):
+    // 23h39m12.2s, that is 23.6534 h.
     EXPECT_NEAR(of2026.stars[0].markHourAngleHours, 23.6534, 1e-4);
     EXPECT_GT(AngleBetween(of2026.stars[0].markScopeAngleDegrees, referenceScope), 0.6);
     EXPECT_LT(AngleBetween(of2026.stars[0].markScopeAngleDegrees, referenceScope), 0.8);

@@ -24,7 +24,11 @@
 
 #include "ParameterFile.h"
 
-// The 32 bytes of year 2002, focal length 150, inner 15, outer 20.
+// The 32 bytes of year 2002, focal length 150, inner 15, outer 20: four IEEE-754 doubles,
+// least significant byte first. 2002 = 1.955078125 x 2^10: exponent 1023 + 10 = 0x409,
+// fraction 0.955078125 = 0xF48 / 0x1000, so 0x409F480000000000; likewise 150 = 1.171875 x 2^7
+// is 0x4062C00000000000, 15 = 1.875 x 2^3 is 0x402E000000000000 and 20 = 1.25 x 2^4 is
+// 0x4034000000000000.
 inline QByteArray WorkedExampleBytes()
 {
     return QByteArray::fromHex("00000000"
