@@ -7,9 +7,13 @@
 //
 // It also has a home of its own, removed when it ends: Qt's file dialogs keep their history in
 // the user's configuration folder, CUPS reads the user's lpoptions from the home, and no test
-// may read or change what the user keeps there.
+// may read or change what the user keeps there. Qt's own settings (the file dialogs' history)
+// stay there even while a test points XDG_CONFIG_HOME at a folder of its own.
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
 
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -70,6 +74,11 @@ bool MakeHome()
     setenv("HOME", s_home.c_str(), 1);
     for (const Variable& folder : kUserFolders)
         setenv(folder.name, (s_home + '/' + folder.value).c_str(), 1);
+    // Qt takes the folder of its own settings (QtProject.conf) from the environment at their
+    // first use and writes there to the end: a test's configuration folder, removed with the
+    // test, would be made again when the program ends.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QFile::decodeName((s_home + "/.config").c_str()));
     // Qt takes a runtime folder only when its owner alone may enter it; without one it makes
     // its own in /tmp and leaves it there.
     return mkdir((s_home + "/runtime").c_str(), 0700) == 0;

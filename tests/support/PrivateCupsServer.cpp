@@ -69,6 +69,11 @@ PrivateCupsServer::PrivateCupsServer() : m_dir(SharedTemporaryTemplate(QStringLi
 
 PrivateCupsServer::~PrivateCupsServer()
 {
+    if (!m_environment.empty()) {
+        while (!m_environment.empty())
+            m_environment.pop_back();  // the last set first
+        cupsSetServer(nullptr);
+    }
     if (m_cupsd)
         StopProcess(*m_cupsd, 10000);
 }
@@ -209,13 +214,13 @@ QProcessEnvironment PrivateCupsServer::ClientEnvironment(const QProcessEnvironme
     return env;
 }
 
-void PrivateCupsServer::UseInThisProcess() const
+void PrivateCupsServer::UseInThisProcess()
 {
     const QProcessEnvironment env = ClientEnvironment();
     for (const char* name : {"CUPS_SERVER", "CUPS_SERVERROOT", "HOME"})
-        qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
-    qunsetenv("LPDEST");
-    qunsetenv("PRINTER");
+        m_environment.emplace_back(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
+    for (const char* name : {"LPDEST", "PRINTER"})
+        m_environment.emplace_back(name, std::nullopt);
     // CUPS keeps the server it first read; this makes it read the environment again.
     cupsSetServer(nullptr);
 }

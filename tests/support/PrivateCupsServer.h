@@ -6,8 +6,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <deque>
 #include <memory>
 #include <vector>
+
+#include "scoped_state.h"
 
 // A CUPS server of the test's own: cupsd with its own configuration, spool, cache, state and
 // logs in a temporary folder, listening on a socket in that folder and on no network port,
@@ -46,8 +49,9 @@ public:
     // configuration folder with neither client.conf nor lpoptions, a home without the user's
     // ~/.cups, no LPDEST or PRINTER.
     QProcessEnvironment ClientEnvironment(const QProcessEnvironment& base = QProcessEnvironment::systemEnvironment()) const;
-    // The same for this process; to be called before anything in it has used CUPS.
-    void UseInThisProcess() const;
+    // The same for this process, until the server goes; to be called before anything in it
+    // has used CUPS.
+    void UseInThisProcess();
 
     struct Job {
         int id;
@@ -65,6 +69,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_cupsd;
+    // This process's variables as UseInThisProcess set them, each put back when the server goes.
+    std::deque<ScopedVariable> m_environment;
 };
 
 // The pages of a PostScript or PDF file rasterised by Ghostscript in grey at dpi, one image a
