@@ -16,6 +16,7 @@
 #include "CSingleDocTemplate.h"
 #include "CSplashWnd.h"
 #include "ApplicationTables.h"
+#include "CommandLineWords.h"
 #include "ComputeReticle.h"
 #include "InstallTranslators.h"
 #include "LocalTime.h"
@@ -77,7 +78,7 @@ bool CQuarnel1App::InitInstance()
 
     LoadStdProfileSettings(kRecentFiles);
     // Before the first window, the splash included, so that none shows in daylight colours.
-    StartNightVision(NightVisionAsked(GetCommandLine()));
+    StartNightVision(CommandLineWords(GetCommandLine()).Given(kNightOption));
 
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, &CQuarnel1Doc::classCQuarnel1Doc,
                                                         &CMainFrame::classCMainFrame, &kViewClass));

@@ -15,23 +15,40 @@
 
 enum ExitCode { kDone = 0, kCheckFailed = 1, kUsageError = 2, kFileError = 3, kNoScreen = 4, kNoGpsFix = 5 };
 
-// A number measured or chosen rather than a reticle parameter (a place, the air, a length read
-// on a ruler, an interval): a decimal comma may stand for the point, as French writes it.
-struct MeasureTarget {
-    std::optional<double> HeadlessOptions::*field;
+// What an option takes, which says how its value is read.
+enum class OptionTakes {
+    Nothing,     // a switch: it sets its flag
+    Number,      // a number, read as the dialog's fields read it
+    Measure,     // a number measured or chosen rather than a reticle parameter (a place, the air,
+                 // a length read on a ruler, an interval): a decimal comma may stand for the
+                 // point, as French writes it; a finite one
+    Resolution,  // the PNG's resolution: a whole number within its bounds
+    Text,        // a text kept as given (a name, an instant, a code), so it must be UTF-8
+    Texts,       // the same, one more each time the option is given
+    Window,      // the window's own: the command line without a window does not take it
 };
 
-// Where an option's value goes, which also says how it is read: a switch sets its flag; a
-// number is read as the dialog's fields read it, a measure as a measured number; a text is
-// kept as given (a name, so it must be UTF-8), and a list of texts takes one each time the
-// option is given; an int is the PNG's resolution, a whole number within its bounds. The
-// window's own options set nothing here: the command line without a window does not take them.
-using OptionTarget = std::variant<std::monostate, bool HeadlessOptions::*, std::optional<double> HeadlessOptions::*,
-                                  MeasureTarget, std::optional<QString> HeadlessOptions::*,
-                                  std::optional<int> HeadlessOptions::*, std::vector<QString> HeadlessOptions::*>;
+// What an option takes and where its value goes, made by the functions below, each of which
+// takes the one kind of field its values go to.
+struct OptionTarget {
+    using Field = std::variant<std::monostate, bool HeadlessOptions::*, std::optional<double> HeadlessOptions::*,
+                               std::optional<int> HeadlessOptions::*, std::optional<QString> HeadlessOptions::*,
+                               std::vector<QString> HeadlessOptions::*>;
 
-// One option: its name, the placeholder of its value (empty for a switch), what it sets and
-// what it does.
+    OptionTakes takes = OptionTakes::Window;
+    Field field;
+
+    static constexpr OptionTarget Switch(bool HeadlessOptions::*flag) { return {OptionTakes::Nothing, flag}; }
+    static constexpr OptionTarget Number(std::optional<double> HeadlessOptions::*field) { return {OptionTakes::Number, field}; }
+    static constexpr OptionTarget Measure(std::optional<double> HeadlessOptions::*field) { return {OptionTakes::Measure, field}; }
+    static constexpr OptionTarget Resolution(std::optional<int> HeadlessOptions::*field) { return {OptionTakes::Resolution, field}; }
+    static constexpr OptionTarget Text(std::optional<QString> HeadlessOptions::*field) { return {OptionTakes::Text, field}; }
+    static constexpr OptionTarget Texts(std::vector<QString> HeadlessOptions::*list) { return {OptionTakes::Texts, list}; }
+    static constexpr OptionTarget Window() { return {}; }
+};
+
+// One option: its name, the placeholder of its value (empty for a switch), what it takes and
+// where its value goes, and what it does.
 struct UsageOption {
     const char* name;
     const char* value;

@@ -11,13 +11,11 @@
 #include "CommandLineUsage.h"
 #include "ComputeReticle.h"
 #include "ExportCommand.h"
-#include "FontLoading.h"
 #include "GpsPlace.h"
-#include "InstallTranslators.h"
+#include "HeadlessApplication.h"
 #include "LanguageChoice.h"
 #include "LocalTime.h"
 #include "NightCardCommand.h"
-#include "OffscreenApplication.h"
 #include "OptionParser.h"
 #include "ParameterFile.h"
 #include "PrintCommand.h"
@@ -101,30 +99,6 @@ int ComputeSource(const HeadlessOptions& options, const ParameterSource& source,
     return outcome->completed ? kDone : kCheckFailed;
 }
 
-int s_argc = 1;
-char s_arg0[] = "quarnel1";
-char* s_argv[] = {s_arg0, nullptr};
-
-// The application object that carries the English translation until the drawing's own
-// replaces it. French needs none: the texts are written in it, and the run starts as fast as
-// without translations.
-void SpeakLanguage(Language language, std::optional<QCoreApplication>* application)
-{
-    if (language == Language::English) {
-        application->emplace(s_argc, s_argv);
-        InstallTranslators(language);
-    }
-}
-
-// The drawing's application object in place of the texts' one, speaking the same language.
-void StartDrawing(Language language, std::optional<QCoreApplication>* texts, std::optional<OffscreenApplication>* drawing)
-{
-    texts->reset();
-    drawing->emplace();
-    if (language == Language::English)
-        InstallTranslators(language);
-}
-
 // The parameters as the dialog's OK takes them: its defaults, then the values of --params,
 // then the number options and --south, then the checks, on a record of the command line's own;
 // once for each set the options ask for (each --params file for each year of years; one set
@@ -147,19 +121,104 @@ int ComputeFromOptions(const HeadlessOptions& options, const std::optional<YearR
     return exitCode;
 }
 
+// What the options ask, read whole before anything is computed.
+struct HeadlessRequest {
+    std::optional<ExportFormat> exportFormat;
+    std::optional<SkyRequest> sky;
+    std::optional<YearRange> years;
+    HeadlessOptions reticleOptions;  // the options, with the sky's year when --year is not given
+};
+
+// The request that options make, checked whole: the export's target, the place (from the GPS
+// with --gps), the sky's instants, the reticle's year and the run of years. The GPS gives what
+// the place options left out, and the instant with --gps-time; the rest of the request is
+// checked first, on a stand-in place of the hemisphere, so that a usage error is said before
+// the GPS is waited for. Gives kDone, or the exit code after the line that says why.
+int ReadRequest(HeadlessOptions* options, HeadlessRequest* request)
+{
+    std::optional<QString> refusal = ReadExportTarget(*options, &request->exportFormat);
+    std::optional<SkyGps> gps;
+    if (!refusal && options->gps) {
+        HeadlessOptions standIn = *options;
+        standIn.longitude = options->longitude.value_or(0.0);
+        standIn.latitude = options->latitude.value_or(options->southern ? -45.0 : 45.0);
+        SkyRequest checked;
+        refusal = ReadSkyRequest(standIn, &checked);
+    }
+    if (!refusal && options->gps)
+        if (const int read = ReadGpsPlace(options, &gps); read != kDone)
+            return read;
+    if (!refusal && options->sky) {
+        refusal = ReadSkyRequest(*options, &request->sky.emplace());
+        request->sky->gps = gps;
+    }
+    // Without --year, the sky is shown on the reticle of the instant's year.
+    request->reticleOptions = *options;
+    if (!refusal && request->sky && !options->year) {
+        QString problem;
+        if (const std::optional<std::int32_t> year = ReticleYearOfInstant(request->sky->utc, &problem))
+            request->reticleOptions.year = *year;
+        else
+            refusal = QCoreApplication::translate("HeadlessCommand", "quarnel1: --sky\u00a0: %1").arg(problem);
+    }
+    if (!refusal)
+        refusal = ReadYearRun(*options, &request->years);
+    if (refusal) {
+        PrintError(*refusal);
+        return kUsageError;
+    }
+    return kDone;
+}
+
+// --calibration-page: the page exported, printed, or both.
+int WriteCalibrationPages(const HeadlessOptions& options, const HeadlessRequest& request)
+{
+    int exitCode = kDone;
+    if (request.exportFormat)
+        exitCode = WriteCalibrationPage(*options.exportPath, options.printerName.value_or(QString()));
+    if (exitCode == kDone && options.print)
+        exitCode = PrintCalibrationPage(options.printerName.value_or(QString()));
+    return exitCode;
+}
+
+// The reticle of each set the options ask for, then what is done with it: the night's card
+// (the sky with a file or a printer), the stars' JSON, the export, the print. Gives the exit
+// code of the first step that failed.
+int WriteReticles(const HeadlessOptions& options, const HeadlessRequest& request)
+{
+    std::vector<ReticleOutcome> outcomes;
+    if (const int checked = ComputeFromOptions(request.reticleOptions, request.years, &outcomes); checked != kDone)
+        return checked;
+    std::vector<ScopeSettingsRecord> records;
+    for (const ReticleOutcome& outcome : outcomes)
+        records.push_back(outcome.settings);
+
+    if (request.sky && (request.exportFormat || options.print))
+        return WriteNightCard(outcomes.front(), *request.sky, options, request.exportFormat);
+    int exitCode = kDone;
+    if (options.stars || options.sky)
+        exitCode = WriteStars(outcomes.front(), request.sky);
+    if (exitCode == kDone && request.exportFormat)
+        exitCode = WriteExport(*options.exportPath, *request.exportFormat, records,
+                               {.dpi = options.dpi.value_or(PngSettings{}.dpi), .mono = options.mono,
+                                .mirrored = options.mirror},
+                               options.negative);
+    if (exitCode == kDone && options.print)
+        exitCode = PrintOnPrinter({.records = records, .calibrationPage = false, .mirrored = options.mirror, .card = std::nullopt}, options.printerName.value_or(QString()));
+    return exitCode;
+}
+
 }  // namespace
 
 int RunHeadless(int argc, char** argv)
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << ArgumentText(argv[i]);
-
-    // The language is known before anything is said, a refused option included.
-    const std::optional<QString> code = LanguageArgument(args);
+    const QStringList args = ArgumentTexts(argc, argv);
+    const CommandLineWords words = OptionWords(args);
+    // The language is known before anything is said, a refused option included; the
+    // application that speaks it is the run's one.
+    const std::optional<QString> code = words.Value(kLanguageOption);
     const Language language = ChooseLanguage(code ? LanguageOfCode(*code) : std::nullopt, ProcessLocaleVariables());
-    std::optional<QCoreApplication> texts;
-    SpeakLanguage(language, &texts);
+    const HeadlessApplication application(language, words);
 
     HeadlessOptions options;
     if (const std::optional<QString> error = ParseOptions(args, &options)) {
@@ -170,87 +229,12 @@ int RunHeadless(int argc, char** argv)
         return WriteOutput(HelpText());
     if (options.version)
         return WriteOutput("quarnel1 " QUARNEL_VERSION " (1.0.0.1)\n");
-    // What is asked is checked whole before anything is computed.
-    std::optional<ExportFormat> exportFormat;
-    std::optional<QString> refusal = ReadExportTarget(options, &exportFormat);
-    // The GPS gives what the place options left out, and the instant with --gps-time; the rest
-    // of the request is checked first, on a stand-in place of the hemisphere, so that a usage
-    // error is said before the GPS is waited for.
-    std::optional<SkyGps> gps;
-    if (!refusal && options.gps) {
-        HeadlessOptions standIn = options;
-        standIn.longitude = options.longitude.value_or(0.0);
-        standIn.latitude = options.latitude.value_or(options.southern ? -45.0 : 45.0);
-        SkyRequest checked;
-        refusal = ReadSkyRequest(standIn, &checked);
-    }
-    if (!refusal && options.gps)
-        if (const int read = ReadGpsPlace(&options, &gps); read != kDone)
-            return read;
-    std::optional<SkyRequest> skyRequest;
-    if (!refusal && options.sky) {
-        refusal = ReadSkyRequest(options, &skyRequest.emplace());
-        skyRequest->gps = gps;
-    }
-    // Without --year, the sky is shown on the reticle of the instant's year.
-    HeadlessOptions reticleOptions = options;
-    if (!refusal && skyRequest && !options.year) {
-        QString problem;
-        if (const std::optional<std::int32_t> year = ReticleYearOfInstant(skyRequest->utc, &problem))
-            reticleOptions.year = *year;
-        else
-            refusal = QCoreApplication::translate("HeadlessCommand", "quarnel1: --sky\u00a0: %1").arg(problem);
-    }
-    std::optional<YearRange> years;
-    if (!refusal)
-        refusal = ReadYearRun(options, &years);
-    if (refusal) {
-        PrintError(*refusal);
-        return kUsageError;
-    }
-    // An export letters its labels: fontconfig's first reading goes on beside what comes first.
-    if (exportFormat)
-        StartLoadingFonts();
-    // One application object for the drawing jobs of the run (and the settings file's name):
-    // Qt's GUI application is made once in a process.
-    std::optional<OffscreenApplication> application;
-    if (options.calibrate) {
-        StartDrawing(language, &texts, &application);
+    HeadlessRequest request;
+    if (const int read = ReadRequest(&options, &request); read != kDone)
+        return read;
+    if (options.calibrate)
         return Calibrate(options);
-    }
-    if (options.calibrationPage) {
-        StartDrawing(language, &texts, &application);
-        int exitCode = kDone;
-        if (exportFormat)
-            exitCode = WriteCalibrationPage(*options.exportPath, options.printerName.value_or(QString()));
-        if (exitCode == kDone && options.print)
-            exitCode = PrintCalibrationPage(options.printerName.value_or(QString()));
-        return exitCode;
-    }
-
-    std::vector<ReticleOutcome> outcomes;
-    if (const int checked = ComputeFromOptions(reticleOptions, years, &outcomes); checked != kDone)
-        return checked;
-    std::vector<ScopeSettingsRecord> records;
-    for (const ReticleOutcome& outcome : outcomes)
-        records.push_back(outcome.settings);
-
-    // The night with a file or a printer: its card.
-    if (skyRequest && (exportFormat || options.print)) {
-        StartDrawing(language, &texts, &application);
-        return WriteNightCard(outcomes.front(), *skyRequest, options, exportFormat);
-    }
-    int exitCode = kDone;
-    if (options.stars || options.sky)
-        exitCode = WriteStars(outcomes.front(), skyRequest);
-    if (exportFormat || options.print)
-        StartDrawing(language, &texts, &application);
-    if (exitCode == kDone && exportFormat)
-        exitCode = WriteExport(*options.exportPath, *exportFormat, records,
-                               {.dpi = options.dpi.value_or(PngSettings{}.dpi), .mono = options.mono,
-                                .mirrored = options.mirror},
-                               options.negative);
-    if (exitCode == kDone && options.print)
-        exitCode = PrintOnPrinter({.records = records, .calibrationPage = false, .mirrored = options.mirror, .card = std::nullopt}, options.printerName.value_or(QString()));
-    return exitCode;
+    if (options.calibrationPage)
+        return WriteCalibrationPages(options, request);
+    return WriteReticles(options, request);
 }

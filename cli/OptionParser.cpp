@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <variant>
 
 #include "ArgumentText.h"
 #include "CommandLineUsage.h"
@@ -13,22 +15,34 @@
 
 namespace {
 
-// The option of the table that the command line without a window takes under name.
-const UsageOption* FindOption(const QString& name)
+// The option of the table called name, the window's own included.
+const UsageOption* FindRow(QStringView name)
 {
     for (const UsageOption& option : UsageOptions())
-        if (name == QLatin1String(option.name) && !std::holds_alternative<std::monostate>(option.target))
+        if (name == QLatin1String(option.name))
             return &option;
     return nullptr;
 }
 
-// An option of the table that only the window takes (-Embedding, --night).
-bool IsWindowOption(const QString& name)
+// The option of the table that the command line without a window takes under name.
+const UsageOption* FindOption(QStringView name)
 {
-    for (const UsageOption& option : UsageOptions())
-        if (name == QLatin1String(option.name) && std::holds_alternative<std::monostate>(option.target))
-            return true;
-    return false;
+    const UsageOption* option = FindRow(name);
+    return option != nullptr && option->target.takes != OptionTakes::Window ? option : nullptr;
+}
+
+// An option of the table that only the window takes (-Embedding, --night).
+bool IsWindowOption(QStringView name)
+{
+    const UsageOption* option = FindRow(name);
+    return option != nullptr && option->target.takes == OptionTakes::Window;
+}
+
+// Whether the option called name takes a value, which may then be the next argument.
+bool TakesValue(QStringView name)
+{
+    const UsageOption* option = FindOption(name);
+    return option != nullptr && option->target.takes != OptionTakes::Nothing;
 }
 
 QString Missing(const QString& name)
@@ -81,69 +95,85 @@ std::optional<QString> ReadDpi(const QString& text, std::optional<int>* field)
     return std::nullopt;
 }
 
+// A text, which names what the program opens, writes or sends: Qt would act under another name
+// than one that is not UTF-8.
+std::optional<QString> ReadText(const QString& name, const QString& text)
+{
+    if (text.isEmpty())
+        return Missing(name);
+    if (HoldsUndecodedBytes(text))
+        return QCoreApplication::translate("OptionParser", "quarnel1: %1\u00a0: «\u00a0%2\u00a0» n'est pas écrit en UTF-8\u00a0: le programme ne le prend pas, "
+                              "plutôt que d'agir sous un autre nom")
+            .arg(name, text);
+    return std::nullopt;
+}
+
 // Whether the single value that target takes has been given already. A list takes any number.
 bool ValueGiven(const HeadlessOptions& options, const OptionTarget& target)
 {
-    if (const auto number = std::get_if<std::optional<double> HeadlessOptions::*>(&target))
-        return (options.**number).has_value();
-    if (const auto measure = std::get_if<MeasureTarget>(&target))
-        return (options.*measure->field).has_value();
-    if (const auto whole = std::get_if<std::optional<int> HeadlessOptions::*>(&target))
-        return (options.**whole).has_value();
-    if (const auto text = std::get_if<std::optional<QString> HeadlessOptions::*>(&target))
-        return (options.**text).has_value();
-    return false;
+    return std::visit(
+        [&](auto field) {
+            using Field = decltype(field);
+            if constexpr (std::is_same_v<Field, std::optional<double> HeadlessOptions::*>
+                          || std::is_same_v<Field, std::optional<int> HeadlessOptions::*>
+                          || std::is_same_v<Field, std::optional<QString> HeadlessOptions::*>)
+                return (options.*field).has_value();
+            return false;
+        },
+        target.field);
 }
 
-// One option of args, at *at: its value taken from the same argument after "=" or from the
-// next one, which *at then moves past.
-std::optional<QString> ReadOption(const QStringList& args, int* at, HeadlessOptions* options)
+// value, read as target takes it, into its field of options.
+std::optional<QString> ReadValue(const OptionTarget& target, const QString& name, const QString& value, HeadlessOptions* options)
 {
-    QString name = args[*at];
-    std::optional<QString> value;
-    if (const int eq = name.indexOf('='); name.startsWith("--") && eq > 0) {
-        value = name.mid(eq + 1);
-        name = name.left(eq);
+    using NumberField = std::optional<double> HeadlessOptions::*;
+    switch (target.takes) {
+    case OptionTakes::Number:
+        return ReadNumber(name, value, &(options->*std::get<NumberField>(target.field)));
+    case OptionTakes::Measure:
+        return ReadMeasure(name, value, &(options->*std::get<NumberField>(target.field)));
+    case OptionTakes::Resolution:
+        return ReadDpi(value, &(options->*std::get<std::optional<int> HeadlessOptions::*>(target.field)));
+    case OptionTakes::Text:
+    case OptionTakes::Texts:
+        if (std::optional<QString> refusal = ReadText(name, value))
+            return refusal;
+        if (target.takes == OptionTakes::Texts)
+            (options->*std::get<std::vector<QString> HeadlessOptions::*>(target.field)).push_back(value);
+        else
+            options->*std::get<std::optional<QString> HeadlessOptions::*>(target.field) = value;
+        return std::nullopt;
+    case OptionTakes::Nothing:
+    case OptionTakes::Window:
+        break;
     }
-    const UsageOption* option = FindOption(name);
-    if (option == nullptr && IsWindowOption(name)) {
+    return std::nullopt;
+}
+
+// One option, word, into options by its row of the table.
+std::optional<QString> ReadOption(const CommandLineWord& word, HeadlessOptions* options)
+{
+    const QString& name = word.name;
+    const UsageOption* option = FindRow(name);
+    if (option == nullptr)
+        return QCoreApplication::translate("OptionParser", "quarnel1: option inconnue\u00a0: %1 (voir --help)").arg(word.text);
+    const OptionTarget& target = option->target;
+    if (target.takes == OptionTakes::Window) {
         options->windowOption = name;
         return std::nullopt;
     }
-    if (option == nullptr)
-        return QCoreApplication::translate("OptionParser", "quarnel1: option inconnue\u00a0: %1 (voir --help)").arg(args[*at]);
-
-    if (const auto flag = std::get_if<bool HeadlessOptions::*>(&option->target)) {
-        if (value)
+    if (target.takes == OptionTakes::Nothing) {
+        if (word.value)
             return QCoreApplication::translate("OptionParser", "quarnel1: l'option %1 ne prend pas de valeur").arg(name);
-        options->**flag = true;
+        options->*std::get<bool HeadlessOptions::*>(target.field) = true;
         return std::nullopt;
     }
-    if (!value && *at + 1 < args.size())
-        value = args[++*at];
-    if (!value)
+    if (!word.value)
         return Missing(name);
     // Of two values, neither is taken: which one was meant is not for the program to guess.
-    if (ValueGiven(*options, option->target))
+    if (ValueGiven(*options, target))
         return QCoreApplication::translate("OptionParser", "quarnel1: l'option %1 est donnée deux fois").arg(name);
-    if (const auto number = std::get_if<std::optional<double> HeadlessOptions::*>(&option->target))
-        return ReadNumber(name, *value, &(options->**number));
-    if (const auto measure = std::get_if<MeasureTarget>(&option->target))
-        return ReadMeasure(name, *value, &(options->*measure->field));
-    if (const auto whole = std::get_if<std::optional<int> HeadlessOptions::*>(&option->target))
-        return ReadDpi(*value, &(options->**whole));
-    if (value->isEmpty())
-        return Missing(name);
-    // Qt would open, write or send another name than the one given.
-    if (HoldsUndecodedBytes(*value))
-        return QCoreApplication::translate("OptionParser", "quarnel1: %1\u00a0: «\u00a0%2\u00a0» n'est pas écrit en UTF-8\u00a0: le programme ne le prend pas, "
-                              "plutôt que d'agir sous un autre nom")
-            .arg(name, *value);
-    if (const auto list = std::get_if<std::vector<QString> HeadlessOptions::*>(&option->target))
-        (options->**list).push_back(*value);
-    else
-        options->*std::get<std::optional<QString> HeadlessOptions::*>(option->target) = *value;
-    return std::nullopt;
+    return ReadValue(target, name, *word.value, options);
 }
 
 QString Refusal(const char* text)
@@ -282,15 +312,20 @@ bool IsHeadlessOption(const QString& argument)
     return (argument.startsWith(QLatin1String("--")) && !IsWindowOption(argument)) || FindOption(argument) != nullptr;
 }
 
+CommandLineWords OptionWords(const QStringList& args)
+{
+    return CommandLineWords(args, TakesValue);
+}
+
 std::optional<QString> ParseOptions(const QStringList& args, HeadlessOptions* options)
 {
-    int at = 0;
-    for (; at < args.size() && args[at] != QLatin1String(kEndOfOptions); ++at)
-        if (std::optional<QString> error = ReadOption(args, &at, options))
+    for (const CommandLineWord& word : OptionWords(args)) {
+        // After "--" come the arguments that are not options: the command line takes none.
+        if (word.plain)
+            return QCoreApplication::translate("OptionParser", "quarnel1: argument de trop\u00a0: %1 (voir --help)").arg(word.text);
+        if (std::optional<QString> error = ReadOption(word, options))
             return error;
-    // After "--" come the arguments that are not options: the command line takes none.
-    if (at + 1 < args.size())
-        return QCoreApplication::translate("OptionParser", "quarnel1: argument de trop\u00a0: %1 (voir --help)").arg(args[at + 1]);
+    }
     return CheckRequest(*options);
 }
 

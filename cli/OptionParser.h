@@ -5,18 +5,21 @@
 
 #include <optional>
 
+#include "CommandLineWords.h"
 #include "HeadlessOptions.h"
 #include "YearRange.h"
-
-// "--" ends the options: what follows is no option, even when it starts with "-".
-inline constexpr char kEndOfOptions[] = "--";
 
 // Whether argument, before any "--", asks for the command line without a window: one of its
 // options, or any other argument that starts with "--" (refused then as unknown).
 bool IsHeadlessOption(const QString& argument);
 
-// Reads the command line's arguments (those after the program's name) into options, by the
-// table of CommandLineUsage. An option's value follows it as the next argument or after "=".
+// The command line's arguments (those after the program's name) as words, each option of the
+// table of CommandLineUsage that takes a value with it.
+CommandLineWords OptionWords(const QStringList& args);
+
+// Reads the command line's arguments (those after the program's name) into options, walking
+// the table of CommandLineUsage: each option read as its row says. An option's value follows
+// it as the next argument or after "=" (OptionWords).
 // Gives nothing when they make a whole request, or the one line (French) that says why not:
 // a usage error.
 std::optional<QString> ParseOptions(const QStringList& args, HeadlessOptions* options);

@@ -66,7 +66,7 @@ int WriteStars(const ReticleOutcome& outcome, const std::optional<SkyRequest>& r
                                      quality.Take(record.year, row);
                                      if (request->csv)
                                          return (started || (started = true, write(NightCsvHeader(*request))))
-                                                && write(NightCsvLine(record, *request, row));
+                                                && write(NightCsvLine(record, outcome.placements, *request, row));
                                      SkyReport report{*request, row.sky};
                                      report.request.utc = row.utc;
                                      const bool ok = (started ? write(pending) : (started = true, write("[")));
@@ -85,7 +85,7 @@ int WriteStars(const ReticleOutcome& outcome, const std::optional<SkyRequest>& r
                                     focalLength, request->air, &row.sky);
         if (status >= kSkyOk) {
             quality.Take(record.year, row);
-            written = WriteOutput(request->csv ? NightCsvHeader(*request) + NightCsvLine(record, *request, row)
+            written = WriteOutput(request->csv ? NightCsvHeader(*request) + NightCsvLine(record, outcome.placements, *request, row)
                                                : StarsJson(record, outcome.placements, SkyReport{*request, row.sky}));
         }
     }

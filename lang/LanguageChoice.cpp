@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "CommandLineWords.h"
+
 namespace {
 
 // What one locale name says: nothing (empty), French (fr..., C, POSIX), English (en...) or
@@ -75,13 +77,5 @@ std::optional<Language> LanguageOfCode(QStringView code)
 
 std::optional<QString> LanguageArgument(const QStringList& arguments)
 {
-    const QString name = QLatin1String(kLanguageOption);
-    std::optional<QString> value;
-    for (qsizetype i = 0; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
-        if (arguments[i] == name)
-            value = i + 1 < arguments.size() ? std::optional(arguments[++i]) : std::nullopt;
-        else if (arguments[i].startsWith(name + '='))
-            value = arguments[i].mid(name.size() + 1);
-    }
-    return value;
+    return CommandLineWords(arguments).Value(kLanguageOption);
 }

@@ -44,9 +44,7 @@ Language ChooseLanguage(std::optional<Language> chosen, const LocaleVariables& v
 std::optional<Language> LanguageOfCode(QStringView code);
 
 // The value of the option that chooses the language, "--lang CODE" or "--lang=CODE", among
-// arguments (the program's name left out) before a "--"; none when it is not given, or is
-// given without a value. The last one given counts, as with every option.
+// arguments (the program's name left out) as the window reads them (CommandLineWords): none
+// when it is not given, or is given without a value. The last one given counts, as with every
+// option.
 std::optional<QString> LanguageArgument(const QStringList& arguments);
-
-// The option's name.
-inline constexpr char kLanguageOption[] = "--lang";

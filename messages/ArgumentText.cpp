@@ -74,6 +74,14 @@ QString ArgumentText(const char* argument)
     return text;
 }
 
+QStringList ArgumentTexts(int argc, char** argv)
+{
+    QStringList texts;
+    for (int i = 1; i < argc; ++i)
+        texts << ArgumentText(argv[i]);
+    return texts;
+}
+
 bool HoldsUndecodedBytes(const QString& text)
 {
     for (const QChar c : text)

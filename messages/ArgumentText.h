@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The command line's arguments as text, with nothing lost and nothing shown raw.
 //
@@ -10,6 +11,9 @@
 
 // argument, decoded so.
 QString ArgumentText(const char* argument);
+
+// The arguments of main() after the program's name, each decoded so.
+QStringList ArgumentTexts(int argc, char** argv);
 
 // Whether text holds a byte of an argument that was not UTF-8. Such a text is no name the
 // program can open or write under: Qt would act on another name.

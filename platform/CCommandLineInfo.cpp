@@ -1,31 +1,30 @@
 #include "CCommandLineInfo.h"
 
-#include <utility>
+#include "CommandLineWords.h"
 
-#include "LanguageChoice.h"
+namespace {
+
+// Whether text, after its leading "-" or "/", is one of the switches that turn the splash off.
+bool IsSplashSwitch(const QString& text)
+{
+    const QStringView name = QStringView(text).mid(1);
+    return name.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0
+           || name.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
 
 void CCommandLineInfo::ParseCommandLine(const QStringList& arguments)
 {
-    bool switches = true;
-    bool languageValue = false;  // the code after "--lang", which the application has read
-    for (const QString& argument : arguments) {
-        if (std::exchange(languageValue, false))
-            continue;
-        if (switches && argument == QLatin1String("--")) {
-            switches = false;
-            continue;
-        }
-        languageValue = switches && argument == QLatin1String(kLanguageOption);
-        const bool dash = switches && argument.startsWith(QLatin1Char('-'));
-        const QString name = argument.mid(1);
-        const bool embedding = name.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0;
-        const bool automation = name.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0;
-        const bool slashSwitch = switches && argument.startsWith(QLatin1Char('/')) && (embedding || automation);
+    // An option's value (the code after "--lang") is the application's, never the file's name.
+    for (const CommandLineWord& word : CommandLineWords(arguments)) {
+        const bool dash = !word.plain && word.text.startsWith(QLatin1Char('-'));
+        const bool slashSwitch = !word.plain && word.text.startsWith(QLatin1Char('/')) && IsSplashSwitch(word.text);
         if (dash || slashSwitch) {
-            if (embedding || automation)
+            if (IsSplashSwitch(word.text))
                 m_bShowSplash = false;
         } else if (m_strFileName.isEmpty()) {
-            m_strFileName = argument;
+            m_strFileName = word.text;
             m_nShellCommand = FileOpen;
         }
     }

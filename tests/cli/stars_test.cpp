@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "ComputeStarOffsets.h"
+#include "StarsJson.h"
 #include "cli_test_support.h"
 
 namespace {
@@ -161,6 +164,115 @@ TEST(CommandLineStars, HelpAndVersion)
     const Outcome version = Quarnel({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("quarnel1 "));
+}
+
+// Whatever a text holds, the JSON writes it so that a reader gets it back: quotes, backslashes,
+// line breaks and every other control character included.
+TEST(CommandLineStars, JsonTextsReadBackWhateverTheyHold)
+{
+    const std::string texts[] = {"",
+                                 "6:12",
+                                 "say \"hi\"",
+                                 "C:\\temp\\x.qnl",
+                                 "two\nlines\r\n",
+                                 "tab\tbell\a",
+                                 std::string("nul\0inside", 10),
+                                 "\x01\x1f\x7f",
+                                 "\\\"",
+                                 "\u00e9toile \u2606 \U0001F52D"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const QByteArray json = QByteArray::fromStdString("{\"v\":" + JsonString(text) + "}");
+        for (const char c : JsonString(text))
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "a raw control character";
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << json.constData();
+        EXPECT_EQ(doc.object()["v"].toString(), QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+}
+
+// The one text of the sky's figures that is not a number, a star's clock reading, comes out of
+// the JSON as it went in and keeps the CSV's columns in line, whatever it holds.
+TEST(CommandLineStars, TheClockTextCannotBreakTheJsonNorTheCsv)
+{
+    ScopeSettingsRecord record{};
+    record.year = 2026;
+    StarPlacement placements[4];
+    ComputeStarOffsets(2026, 150, 1, 0, placements);
+    SkyReport sky{};
+    sky.request.longitude = 2.35;
+    sky.request.latitude = 48.85;
+    sky.request.utc = {2026, 12, 22, 20, 30, 0.0};
+    const char hostile[] = "\"\\\n,\x01;";
+    static_assert(sizeof hostile <= sizeof sky.position.stars[0].clock);
+    for (SkyStar& star : sky.position.stars)
+        std::strcpy(star.clock, "6:12");
+    std::strcpy(sky.position.stars[1].clock, hostile);
+
+    const QByteArray json = QByteArray::fromStdString(StarsJson(record, placements, sky));
+    EXPECT_EQ(json.count('\n'), 1);
+    QJsonParseError error{};
+    const QJsonObject object = QJsonDocument::fromJson(json, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.constData();
+    EXPECT_EQ(object["stars"].toArray()[1].toObject()["clock"].toString(), QString::fromLatin1(hostile));
+    EXPECT_EQ(object["stars"].toArray()[2].toObject()["clock"].toString(), QStringLiteral("6:12"));
+    EXPECT_EQ(object["year"].toInt(), 2026);
+
+    // Read as a spreadsheet reads CSV: a quoted cell may hold commas, doubled quotes and breaks.
+    const auto cells = [](const std::string& line) {
+        QStringList read{QString()};
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+                read.last() += QChar::fromLatin1(line[++i]);
+            else if (c == '"')
+                quoted = !quoted;
+            else if (c == ',' && !quoted)
+                read << QString();
+            else if (c != '\n' || quoted)
+                read.last() += QChar::fromLatin1(c);
+        }
+        return read;
+    };
+    const QStringList header = cells(NightCsvHeader(sky.request));
+    const QStringList line = cells(NightCsvLine(record, placements, sky.request, {sky.request.utc, sky.position}));
+    ASSERT_EQ(line.size(), header.size());
+    EXPECT_EQ(line[header.indexOf("star2Clock")], QString::fromLatin1(hostile));
+    EXPECT_EQ(line[header.indexOf("star3Clock")], QStringLiteral("6:12"));
+    EXPECT_EQ(line[header.indexOf("longitude")], QStringLiteral("2.35"));
+    EXPECT_EQ(line[header.indexOf("star4ResidualArcmin")], QStringLiteral("0"));
+}
+
+// --stars and --sky make no GUI application, in either language: no platform plugin is loaded,
+// as an export loads one; English is spoken all the same.
+TEST(CommandLineStars, StartsWithoutQtsPlatformPlugin)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment traced;
+    traced.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const QStringList sky = {"--sky", "--longitude", "2.35", "--latitude", "48.85", "--at", "2026-12-22T21:30Z"};
+    const struct {
+        QStringList args;
+        bool plugin;
+    } cases[] = {
+        {{"--stars"}, false},
+        {{"--stars", "--lang", "en"}, false},
+        {sky, false},
+        {QStringList(sky) << "--lang" << "en", false},
+        {{"--export", dir.filePath("r.pdf")}, true},
+        {{"--stars", "--export", dir.filePath("r.svg"), "--lang", "en"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome run = Quarnel(c.args, traced);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.errLines.join('\n').contains(QStringLiteral("/platforms/libq")), c.plugin);
+    }
+    const Outcome english = Quarnel({"--stars", "--lang", "en", "--focal", "50"});
+    EXPECT_EQ(english.exitCode, 1);
+    EXPECT_EQ(english.errLines, QStringList{"Reticle: The focal length of the polar scope must be from 100 mm to 600 mm."});
 }
 
 }  // namespace

@@ -216,6 +216,33 @@ TEST(CommandLineUsage, CommandLineKnowsEveryListedOption)
     }
 }
 
+// Every option is read by the same rules, whatever its row: a value after "=" is the value as
+// the next argument, a value given twice is refused (--params alone takes one each time), and
+// a switch takes none. After --help, nothing but the reading of the command line runs.
+TEST(CommandLineUsage, EveryListedOptionIsReadByTheSameRules)
+{
+    const Usage help = FromHelp(RunQuarnel({QStringLiteral("--help")}));
+    const QString one = QStringLiteral("1");
+    for (const auto& [name, option] : help.options) {
+        if (!name.startsWith(QStringLiteral("--")) || name == QStringLiteral("--night") || name == QStringLiteral("--help"))
+            continue;  // the window's switches, and --help itself
+        SCOPED_TRACE(name.toStdString());
+        QString joined, apart, twice;
+        int joinedExit = -1, apartExit = -1, twiceExit = -1;
+        RunQuarnel({QStringLiteral("--help"), name + '=' + one}, &joined, &joinedExit);
+        if (option.value.isEmpty()) {
+            EXPECT_EQ(joinedExit, 2);
+            EXPECT_TRUE(joined.contains(QStringLiteral("ne prend pas de valeur"))) << joined.toStdString();
+            continue;
+        }
+        RunQuarnel({QStringLiteral("--help"), name, one}, &apart, &apartExit);
+        EXPECT_EQ(joinedExit, apartExit);
+        EXPECT_EQ(joined.toStdString(), apart.toStdString());
+        RunQuarnel({QStringLiteral("--help"), name + '=' + one, name, one}, &twice, &twiceExit);
+        EXPECT_EQ(twice.contains(QStringLiteral("donnée deux fois")), name != QStringLiteral("--params")) << twice.toStdString();
+    }
+}
+
 // Help lines fit a terminal of 80 columns.
 TEST(CommandLineUsage, HelpFitsEightyColumns)
 {

@@ -1,10 +1,11 @@
 // Which language the program speaks, from the locale variables and the user's explicit choice,
-// and the translators that make it speak it.
+// and the translators that make it speak it; the command line's words, from which --lang is read.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "CommandLineWords.h"
 #include "InstallTranslators.h"
 #include "LanguageChoice.h"
 #include "scoped_state.h"
@@ -141,6 +142,75 @@ TEST(LanguageArgument, FoundBeforeTheEndOfOptions)
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         EXPECT_EQ(LanguageArgument(c.arguments), c.value);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The words as one line: an option with its value as "name(value)", a plain word in brackets.
+QString Read(const CommandLineWords& words)
+{
+    QStringList read;
+    for (const CommandLineWord& word : words) {
+        if (word.plain)
+            read << '[' + word.text + ']';
+        else
+            read << (word.value ? word.name + '(' + *word.value + ')' : word.name);
+    }
+    return read.join(' ');
+}
+
+bool YearTakesValue(QStringView name)
+{
+    return name == u"--year";
+}
+
+// One reading for every reader: the value after "=" or, for an option that takes one, the next
+// argument whatever it holds; the "--" that stands where an option would ends the options.
+TEST(CommandLineWords, OptionsValuesAndTheEndOfOptions)
+{
+    const struct {
+        QStringList arguments;
+        CommandLineWords::TakesValue takesValue;
+        const char* read;
+    } cases[] = {
+        {{}, WindowOptionTakesValue, ""},
+        {{"--lang", "en", "a.qnl"}, WindowOptionTakesValue, "--lang(en) a.qnl"},
+        {{"--lang=en", "a.qnl"}, WindowOptionTakesValue, "--lang(en) a.qnl"},
+        {{"--params", "f.qnl", "-Embedding"}, WindowOptionTakesValue, "--params(f.qnl) -Embedding"},
+        {{"--params=", "--night"}, WindowOptionTakesValue, "--params() --night"},
+        // A value may be "--": the options go on after it.
+        {{"--lang", "--", "--night", "--", "-x"}, WindowOptionTakesValue, "--lang(--) --night [-x]"},
+        {{"--", "--lang", "en", "--"}, WindowOptionTakesValue, "[--lang] [en] [--]"},
+        {{"--lang"}, WindowOptionTakesValue, "--lang"},
+        // Only a name that starts with "--" is split at "=", and a switch takes no next argument.
+        {{"-x=1", "--night=1", "--night", "2"}, WindowOptionTakesValue, "-x=1 --night(1) --night 2"},
+        {{"--=x", "--a=b=c"}, WindowOptionTakesValue, "--(x) --a(b=c)"},
+        // Each reader says which options take a value.
+        {{"--year", "--lang", "en"}, YearTakesValue, "--year(--lang) en"},
+        {{"--year", "--lang", "en"}, WindowOptionTakesValue, "--year --lang(en)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(Read(CommandLineWords(c.arguments, c.takesValue)), QString::fromUtf8(c.read));
+    }
+}
+
+// Where each word stands, so that a reader can pass the arguments on without some of them.
+TEST(CommandLineWords, EachWordKnowsWhereItStands)
+{
+    const CommandLineWords words({"-Embedding", "--params", "f.qnl", "--", "--params", "g.qnl"});
+    std::vector<std::pair<qsizetype, bool>> places;
+    for (const CommandLineWord& word : words)
+        places.emplace_back(word.at, word.valueFollows);
+    EXPECT_EQ(places, (std::vector<std::pair<qsizetype, bool>>{{0, false}, {1, true}, {4, false}, {5, false}}));
+    EXPECT_EQ(words.Value(kParamsOption), QStringLiteral("f.qnl"));
+    EXPECT_TRUE(words.Given("-Embedding"));
+    // After "--" a word is a file's name, never an option.
+    EXPECT_FALSE(CommandLineWords({"--", "--night"}).Given(kNightOption));
+    EXPECT_TRUE(CommandLineWords({"a.qnl", "--night"}).Given(kNightOption));
+    EXPECT_FALSE(CommandLineWords({"--lang", "--night"}).Given(kNightOption));
 }
 
 }  // namespace
