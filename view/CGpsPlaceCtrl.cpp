@@ -19,6 +19,8 @@ CGpsPlaceCtrl::CGpsPlaceCtrl(QWidget* parent) : QWidget(parent)
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The wrapped status line would otherwise let the form squeeze the button's row.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* row = new QHBoxLayout;
     row->addWidget(m_button);
     row->addStretch(1);

@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -736,6 +737,28 @@ QList<QWidget*> TabWalk(QWidget* first, int limit = 60)
 
 // The keyboard alone: Tab goes round the window once; the table "La nuit" is one stop, walked
 // with the arrows, and no stop at all while it is empty.
+// The window opens at its own size: no control may be squeezed below the height it needs to
+// show its text (the wrapped status line under the GPS button once let the form do so).
+TEST_F(SkyWindowTest, EveryButtonAndFieldHasTheHeightItsTextNeeds)
+{
+    StartAt("2.35", "48.85");
+    CSkyWnd* window = OpenSkyWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* control : controls) {
+        // Qt's own inner parts (a date field's line edit) are sized by their owner.
+        if (!control->isVisible() || control->objectName().startsWith(QLatin1String("qt_"))
+            || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)))
+            continue;
+        ++checked;
+        EXPECT_GE(control->height(), control->minimumSizeHint().height())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+    EXPECT_GT(checked, 5);
+}
+
 TEST_F(SkyWindowTest, TabGoesRoundOnceAndTheNightTableIsOneStop)
 {
     StartAt("2.35", "48.85");
