@@ -113,38 +113,75 @@ const Field<SkyGps> kGpsFields[] = {
      }},
 };
 
-// A number in its shortest form that reads back exactly.
-std::string Number(double value)
+// A number in its shortest form that reads back exactly, after out.
+void AppendNumber(std::string* out, double value)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    out->append(buffer, result.ptr);
 }
 
-// A text as a CSV cell: as it is, or in quotes (a quote doubled) when it holds a comma, a quote
-// or a line break, which would otherwise move the cells after it.
-std::string CsvCell(const std::string& text)
+// A text as a CSV cell, after out: as it is, or in quotes (a quote doubled) when it holds a
+// comma, a quote or a line break, which would otherwise move the cells after it.
+void AppendCsvCell(std::string* out, const std::string& text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string cell = "\"";
-    for (const char c : text)
-        cell += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return cell + '"';
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        *out += text;
+        return;
+    }
+    *out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            *out += '"';
+        *out += c;
+    }
+    *out += '"';
 }
 
-// figure as the JSON writes it (json) or as a CSV cell; empty when it is not known.
-std::string Written(const Figure& figure, bool json)
+// text as a JSON string, after out: in quotes, a quote and a backslash escaped, control
+// characters as \uXXXX.
+void AppendJsonString(std::string* out, std::string_view text)
 {
-    if (const auto* text = std::get_if<std::string>(&figure))
-        return json ? JsonString(*text) : CsvCell(*text);
-    if (const auto* number = std::get_if<double>(&figure))
-        return Number(*number);
-    if (const auto* whole = std::get_if<std::int64_t>(&figure))
-        return std::to_string(*whole);
-    if (const auto* yes = std::get_if<bool>(&figure))
-        return *yes ? "true" : "false";
-    return {};
+    *out += '"';
+    // The runs between the characters to escape go in whole: most texts have none.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        out->append(text.substr(run, i - run));
+        run = i + 1;
+        if (c == '"' || c == '\\') {
+            *out += '\\';
+            *out += c;
+        } else {
+            char escape[7];
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
+            *out += escape;
+        }
+    }
+    out->append(text.substr(run));
+    *out += '"';
+}
+
+// figure after out, as the JSON writes it (json) or as a CSV cell; nothing when it is not known.
+// A night of ten thousand lines writes some three hundred thousand of them.
+void AppendWritten(std::string* out, const Figure& figure, bool json)
+{
+    if (const auto* text = std::get_if<std::string>(&figure)) {
+        if (json)
+            AppendJsonString(out, *text);
+        else
+            AppendCsvCell(out, *text);
+    } else if (const auto* number = std::get_if<double>(&figure)) {
+        AppendNumber(out, *number);
+    } else if (const auto* whole = std::get_if<std::int64_t>(&figure)) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *whole);
+        out->append(buffer, result.ptr);
+    } else if (const auto* yes = std::get_if<bool>(&figure)) {
+        *out += *yes ? "true" : "false";
+    }
 }
 
 bool Shows(unsigned shown, Shown writer, bool sky)
@@ -158,8 +195,12 @@ void AppendMembers(std::string* json, std::span<const Field<Of>> fields, const O
 {
     for (const Field<Of>& field : fields)
         if (Shows(field.shown, kJson, sky))
-            if (const Figure figure = field.value(of); !std::holds_alternative<std::monostate>(figure))
-                *json += ',' + JsonString(field.name) + ':' + Written(figure, true);
+            if (const Figure figure = field.value(of); !std::holds_alternative<std::monostate>(figure)) {
+                *json += ',';
+                AppendJsonString(json, field.name);
+                *json += ':';
+                AppendWritten(json, figure, true);
+            }
 }
 
 // An object of members that are each written after a comma.
@@ -176,8 +217,10 @@ template <typename Of>
 void AppendCells(std::string* csv, std::span<const Field<Of>> fields, const Of& of)
 {
     for (const Field<Of>& field : fields)
-        if (Shows(field.shown, kCsv, true))
-            *csv += ',' + Written(field.value(of), false);
+        if (Shows(field.shown, kCsv, true)) {
+            *csv += ',';
+            AppendWritten(csv, field.value(of), false);
+        }
 }
 
 // The CSV columns of fields, each after a comma, named after prefix ("star1HourAngleHours")
@@ -204,20 +247,9 @@ std::string CsvLine(std::string cells)
 
 std::string JsonString(std::string_view text)
 {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[7];
-            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
-            json += escape;
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
+    std::string json;
+    AppendJsonString(&json, text);
+    return json;
 }
 
 std::string NightCsvHeader(const SkyRequest& request)
@@ -252,13 +284,15 @@ std::string StarsJson(const ScopeSettingsRecord& record, const StarPlacement (&p
     AppendMembers<Line>(&json, kLineFields, line, sky.has_value());
     if (sky && sky->request.gps)
         AppendMembers<SkyGps>(&json, kGpsFields, *sky->request.gps, true);
-    std::string stars;
+    json += ",\"stars\":[";
     for (int i = 0; i < 4; ++i) {
         std::string members;
         AppendMembers<Star>(&members, kStarFields, {record.stars[i], placements[i], sky ? &sky->position.stars[i] : nullptr},
                             sky.has_value());
-        stars += ',' + Object(members);
+        if (i > 0)
+            json += ',';
+        json += Object(std::move(members));
     }
-    stars.front() = '[';
-    return Object(json + ",\"stars\":" + stars + ']') + '\n';
+    json += ']';
+    return Object(std::move(json)) + '\n';
 }
