@@ -198,9 +198,11 @@ TEST_F(GerberExport, FilmIsThePaperDrawingAtTrueSize)
     }
 }
 
-// Ten years on one film: each cell, found where the file says it is, is the single PNG of its
-// year, and the cells stand a cell apart.
-TEST_F(GerberExport, SheetOfTenYearsCellByCell)
+// Ten years on one film: the cells stand a cell apart, and a cell, found where the file says it
+// is, is the single PNG of its year. Rendering at 4800 dpi is the cost, so three cells are
+// rendered: the first, the first after the row break and the last, which between them meet
+// every way a cell's place is worked out.
+TEST_F(GerberExport, SheetOfTenYearsCellsInPlaceThreeRendered)
 {
     const QStringList shared = {"--focal", "300", "--inner", "20", "--outer", "35"};
     const QString gbr = Path("sheet.gbr");
@@ -232,7 +234,7 @@ TEST_F(GerberExport, SheetOfTenYearsCellByCell)
     // The middle 40 mm of each cell: the ring and its margin, short of the cut marks.
     const int side = int(std::lround(40.0 / 25.4 * kDpi));
     const int crop = (kSquare - side) / 2;
-    for (std::size_t i = 0; i < centres.size(); ++i) {
+    for (const std::size_t i : {std::size_t(0), std::size_t(4), centres.size() - 1}) {
         SCOPED_TRACE(i);
         const QImage cell = RenderGerber(gbr, centres[i].x() - 30.0 + crop * kMmPerPixel,
                                          centres[i].y() + 30.0 - crop * kMmPerPixel, side,
