@@ -9,7 +9,6 @@
 #include "NightCard.h"
 #include "PrintCommand.h"
 #include "ShowReticleMessages.h"
-#include "SkyInstant.h"
 #include "StandardStreams.h"
 
 namespace {
@@ -46,11 +45,7 @@ int WriteNightCard(const ReticleOutcome& outcome, const SkyRequest& request, con
                        .arg(capacity));
         return kUsageError;
     }
-    QTimeZone zone;
-    QString problem;
-    if (options.timeZone)
-        zone = ZoneNamed(*options.timeZone, &problem).value_or(QTimeZone());
-    const NightCard card = MakeNightCard(record, rows, zone, request.longitude, request.latitude, request.air);
+    const NightCard card = MakeNightCard(record, rows, request.zone, request.longitude, request.latitude, request.air);
     if (format)
         if (const int written = WriteNightCardExport(*options.exportPath, *format, card, options.dpi.value_or(kCardPngDpi));
             written != kDone)
