@@ -6,6 +6,7 @@
 #include "CalibrationPage.h"
 #include "CommandLineUsage.h"
 #include "GerberExport.h"
+#include "NightCard.h"
 #include "ReticleSheet.h"
 #include "StandardStreams.h"
 
@@ -68,5 +69,12 @@ int WriteCalibrationPage(const QString& path, const QString& printer)
 {
     QString reason;
     const bool written = ExportCalibrationPage(path, {printer, QDate::currentDate()}, &reason);
+    return ExportExitCode(written, path, reason);
+}
+
+int WriteNightCardExport(const QString& path, ExportFormat format, const NightCard& card, int dpi)
+{
+    QString reason;
+    const bool written = ExportNightCard(path, format, card, dpi, &reason);
     return ExportExitCode(written, path, reason);
 }

@@ -8,6 +8,8 @@
 #include "HeadlessOptions.h"
 #include "ReticleExport.h"
 
+struct NightCard;
+
 // What --export is to write, read from its options before anything is computed: the format
 // its extension names; --mono and --dpi only with a PNG, --negative only with a Gerber film; a
 // sheet (--years, several --params) only in a PDF or a Gerber film, the calibration page only in
@@ -24,3 +26,7 @@ int WriteExport(const QString& path, ExportFormat format, std::span<const ScopeS
 // --export FILE.pdf --calibration-page: the page written to path, naming printer (empty: a
 // page exported to a file). On failure says why on standard error. Gives the exit code.
 int WriteCalibrationPage(const QString& path, const QString& printer);
+
+// --sky --until --export: the night's card written to path in format, a PNG at dpi. On failure
+// says why on standard error. Gives the exit code.
+int WriteNightCardExport(const QString& path, ExportFormat format, const NightCard& card, int dpi);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "CommandLineUsage.h"
+#include "ExportCommand.h"
 #include "NightCard.h"
 #include "PrintCommand.h"
 #include "ShowReticleMessages.h"
-#include "SkyInstant.h"
 #include "StandardStreams.h"
 
 namespace {
@@ -45,18 +45,11 @@ int WriteNightCard(const ReticleOutcome& outcome, const SkyRequest& request, con
                        .arg(capacity));
         return kUsageError;
     }
-    QTimeZone zone;
-    QString problem;
-    if (options.timeZone)
-        zone = ZoneNamed(*options.timeZone, &problem).value_or(QTimeZone());
-    const NightCard card = MakeNightCard(record, rows, zone, request.longitude, request.latitude, request.air);
-    if (format) {
-        QString reason;
-        if (!ExportNightCard(*options.exportPath, *format, card, options.dpi.value_or(kCardPngDpi), &reason)) {
-            PrintError(QCoreApplication::translate("ExportCommand", "quarnel1: %1\u00a0: %2").arg(*options.exportPath, reason));
-            return kFileError;
-        }
-    }
+    const NightCard card = MakeNightCard(record, rows, request.zone, request.longitude, request.latitude, request.air);
+    if (format)
+        if (const int written = WriteNightCardExport(*options.exportPath, *format, card, options.dpi.value_or(kCardPngDpi));
+            written != kDone)
+            return written;
     if (options.print)
         return PrintNightCardOnPrinter(card, options.printerName.value_or(QString()));
     return kDone;

@@ -40,7 +40,7 @@ double MinutesBetween(const UtcInstant& start, const UtcInstant& end)
 // The instants: --at (or now) and --until, read in --tz or else the machine's zone.
 std::optional<QString> ReadInstants(const HeadlessOptions& options, SkyRequest* request)
 {
-    QTimeZone zone;
+    QTimeZone& zone = request->zone;
     QString problem;
     if (options.timeZone) {
         const std::optional<QTimeZone> named = ZoneNamed(*options.timeZone, &problem);

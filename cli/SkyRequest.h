@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -16,12 +17,13 @@ struct SkyRequest {
     double latitude;
     SkyAir air = kStandardAir;
     std::optional<UtcInstant> until;
+    QTimeZone zone;  // --tz, where the instants are read and the card's times shown; QTimeZone(): the machine's
     int everyMinutes = 15;
     bool csv = false;
     std::optional<SkyGps> gps;  // what --gps gave, when asked
 };
 
-// The instants (--at or now, --until, read in --tz or the machine's zone), the step, the place,
-// the air and the format of --sky, checked before the reticle is. Gives nothing and fills
-// request, or the line that refuses them: a usage error.
+// The instants (--at or now, --until, read in --tz or the machine's zone) and that zone, the
+// step, the place, the air and the format of --sky, checked before the reticle is. Gives nothing
+// and fills request, or the line that refuses them: a usage error.
 std::optional<QString> ReadSkyRequest(const HeadlessOptions& options, SkyRequest* request);
