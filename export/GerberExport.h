@@ -26,9 +26,6 @@ struct GerberFilm {
     bool mirrored = false;
 };
 
-// The 60 mm square of one reticle's film, 0.01 mm.
-inline constexpr int kGerberSquareUnits = 6000;
-
 // The Gerber file of records (one or more), created at created. Needs a GUI application
 // object for the labels' fonts. Gives nothing, with the reason (French), when a sheet cannot
 // be laid out.
