@@ -1,6 +1,7 @@
 #include "GerberExport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QIODevice>
 #include <QLocale>
 #include <QRect>
@@ -217,8 +218,8 @@ void MarkFilmCorners(GerberWriter& writer)
     }
 }
 
-}  // namespace
-
+// The Gerber file of records, created at created; nothing, with the reason (French), when a
+// sheet cannot be laid out.
 QByteArray ReticleGerber(std::span<const ScopeSettingsRecord> records, const GerberFilm& film, const QDateTime& created,
                          QString* reason)
 {
@@ -233,6 +234,8 @@ QByteArray ReticleGerber(std::span<const ScopeSettingsRecord> records, const Ger
     }
     return writer.Finish();
 }
+
+}  // namespace
 
 bool WriteReticleGerber(QIODevice& device, std::span<const ScopeSettingsRecord> records, const GerberFilm& film,
                         QString* reason)
