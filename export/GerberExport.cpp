@@ -1,6 +1,7 @@
 #include "GerberExport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QIODevice>
 #include <QLocale>
 #include <QRect>
@@ -14,6 +15,7 @@
 #include "GerberDC.h"
 #include "GerberWriter.h"
 #include "OffscreenApplication.h"
+#include "PaperPass.h"
 #include "ReticleDrawing.h"
 #include "ReticleSheetLayout.h"
 #include "WholeFile.h"
@@ -69,7 +71,7 @@ struct FilmLayout {
     std::vector<QPoint> cutMarks;
     QRectF exposed;
     QPointF middle;
-    std::int32_t cellSide = kGerberSquareUnits;
+    std::int32_t cellSide = kPaperSquareUnits;
 };
 
 // Where the paper pass puts the reticle centre: 30 mm right of and below the page's corner,
@@ -84,7 +86,7 @@ FilmLayout SingleFilm(const ScopeSettingsRecord& record)
     FilmLayout layout;
     layout.placed.push_back({&record, -PaperCentre(), {}});
     layout.exposed =
-        QRectF(-kGerberSquareUnits / 2.0, -kGerberSquareUnits / 2.0, kGerberSquareUnits, kGerberSquareUnits);
+        QRectF(-kPaperSquareUnits / 2.0, -kPaperSquareUnits / 2.0, kPaperSquareUnits, kPaperSquareUnits);
     return layout;
 }
 
@@ -145,7 +147,7 @@ GerberHeader FilmHeader(const FilmLayout& layout, const GerberFilm& film, const 
     if (count == 1) {
         header.comments << QStringLiteral("The reticle's centre is the film's centre, at (0, 0); the film is the "
                                           "%1 mm square about it, its corners marked outside it")
-                               .arg(kGerberSquareUnits / 100);
+                               .arg(kPaperSquareUnits / 100);
         header.comments << QStringLiteral("Reticle: ") + Parameters(*layout.placed.front().record);
         header.comments << QStringLiteral("Reticle: ") + OuterRing(*layout.placed.front().record);
     } else {
@@ -204,7 +206,7 @@ void DrawFilm(GerberWriter& writer, const FilmLayout& layout, const GerberFilm& 
 void MarkFilmCorners(GerberWriter& writer)
 {
     writer.SetDark(true);
-    const int half = kGerberSquareUnits / 2;
+    const int half = kPaperSquareUnits / 2;
     for (const int sx : {-1, 1}) {
         for (const int sy : {-1, 1}) {
             const auto at = [&](int along, int across) { return Nanometres(QPointF(sx * along, sy * across)); };
@@ -216,8 +218,8 @@ void MarkFilmCorners(GerberWriter& writer)
     }
 }
 
-}  // namespace
-
+// The Gerber file of records, created at created; nothing, with the reason (French), when a
+// sheet cannot be laid out.
 QByteArray ReticleGerber(std::span<const ScopeSettingsRecord> records, const GerberFilm& film, const QDateTime& created,
                          QString* reason)
 {
@@ -232,6 +234,8 @@ QByteArray ReticleGerber(std::span<const ScopeSettingsRecord> records, const Ger
     }
     return writer.Finish();
 }
+
+}  // namespace
 
 bool WriteReticleGerber(QIODevice& device, std::span<const ScopeSettingsRecord> records, const GerberFilm& film,
                         QString* reason)

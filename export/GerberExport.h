@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 class QIODevice;
@@ -26,16 +24,9 @@ struct GerberFilm {
     bool mirrored = false;
 };
 
-// The 60 mm square of one reticle's film, 0.01 mm.
-inline constexpr int kGerberSquareUnits = 6000;
-
-// The Gerber file of records (one or more), created at created. Needs a GUI application
-// object for the labels' fonts. Gives nothing, with the reason (French), when a sheet cannot
-// be laid out.
-QByteArray ReticleGerber(std::span<const ScopeSettingsRecord> records, const GerberFilm& film, const QDateTime& created,
-                         QString* reason);
-
-// The same, created now, written to device. On failure gives false and, in reason, why (French).
+// The Gerber file of records (one or more), created now, written to device. Needs a GUI
+// application object for the labels' fonts. On failure (a sheet that cannot be laid out, a
+// failed write) gives false and, in reason, why (French).
 bool WriteReticleGerber(QIODevice& device, std::span<const ScopeSettingsRecord> records, const GerberFilm& film,
                         QString* reason);
 

@@ -118,14 +118,13 @@ int NightCardCapacity(QSizeF areaMm)
     return std::max(0, int(std::floor(rowsHeight / kRowPitchMm)));
 }
 
-NightCardLayout LayOutNightCard(const NightCard& card, QSizeF areaMm)
+NightCardLayout LayOutNightCard(QSizeF areaMm)
 {
     NightCardLayout layout;
     const double side = kViewShare * (areaMm.width() - 2 * kMarginMm);
     const double top = kMarginMm + kTitleMm;
     layout.viewCentre = QPointF(kMarginMm + side / 2, top + side / 2);
     layout.dialRadius = side / 2 - kLabelRoomMm;
-    layout.scale = kReticleShare * layout.dialRadius / ReticleExtentMm(card.record);
     const double tableLeft = kMarginMm + side + kGapMm;
     layout.table = QRectF(tableLeft, top, areaMm.width() - kMarginMm - tableLeft, areaMm.height() - kMarginMm - top);
     layout.rowCapacity = NightCardCapacity(areaMm);
@@ -178,7 +177,7 @@ void PaintNightView(QPainter& painter, QPointF centre, double dialRadius, double
 void PaintNightCard(QPainter& painter, double dpi, QSizeF areaMm, const NightCard& card)
 {
     const double unitsPerMm = dpi / 25.4;
-    const NightCardLayout layout = LayOutNightCard(card, areaMm);
+    const NightCardLayout layout = LayOutNightCard(areaMm);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

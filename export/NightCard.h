@@ -48,7 +48,6 @@ NightCard MakeNightCard(const ScopeSettingsRecord& record, const std::vector<Sky
 // Where the card's parts go on a printable area (mm, origin at its top-left corner).
 struct NightCardLayout {
     QPointF viewCentre;   // the reticle's centre
-    double scale = 0;     // card mm per reticle mm
     double dialRadius = 0;  // the view's dial, mm
     QRectF table;
     int rowCapacity = 0;  // rows the table holds
@@ -57,7 +56,7 @@ struct NightCardLayout {
 // The lettering's em, mm: its capitals stand 3 mm tall and more.
 inline constexpr double kCardLetteringMm = 4.3;
 
-NightCardLayout LayOutNightCard(const NightCard& card, QSizeF areaMm);
+NightCardLayout LayOutNightCard(QSizeF areaMm);
 
 // The rows an A4 page's card holds.
 int NightCardCapacity(QSizeF areaMm);

@@ -5,6 +5,10 @@
 
 class QPainter;
 
+// The square about the reticle centre that a paper pass fills from the device's corner, the
+// SVG's, the PNG's and one reticle's film: 60 mm a side, in 0.01 mm.
+inline constexpr int kPaperSquareUnits = 6000;
+
 // How a paper pass paints: on a band of an image, the device row it starts at; for the devices
 // that need it, no grey edge pixels, and how its labels are drawn; whether it is reflected
 // left to right about the reticle centre (ReticleMirror), for film printed on its back.

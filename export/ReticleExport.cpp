@@ -24,10 +24,6 @@
 
 namespace {
 
-// The 60 mm square is 6000 SVG units wide, exactly.
-constexpr int kSquareUnits = 6000;
-constexpr double kSquareInches = 60.0 / 25.4;
-
 QString Utf8(const char* text)
 {
     return QString::fromUtf8(text);
@@ -46,7 +42,7 @@ bool WritePdf(QIODevice& device, const ScopeSettingsRecord& record, bool mirrore
 bool WriteSvg(QIODevice& device, const ScopeSettingsRecord& record, bool mirrored, QString* reason)
 {
     // A reader of the SVG has its own fonts: the labels go as outlines to keep their shape.
-    return WriteSvgPage(device, Utf8(kReticleTitle), QSize(kSquareUnits, kSquareUnits), [&](QPainter& painter) {
+    return WriteSvgPage(device, Utf8(kReticleTitle), QSize(kPaperSquareUnits, kPaperSquareUnits), [&](QPainter& painter) {
         PaintPaperPass(painter, kSvgResolution, record, {.text = CPainterDC::TextDrawing::Outlines, .mirrored = mirrored});
     }, reason);
 }
@@ -193,7 +189,7 @@ bool WriteBandsHere(const ScopeSettingsRecord& record, const PngSettings& settin
 
 int PngSide(int dpi)
 {
-    return int(std::lround(kSquareInches * dpi));
+    return int(std::lround(kPaperSquareUnits / kHimetricPerInch * dpi));
 }
 
 // The drawing is painted band by band, each band encoded as soon as it is painted, so that

@@ -2,9 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
 #include <cerrno>
@@ -86,8 +83,11 @@ public:
             return Complete();
         case GpsdReport::Tpv:
             return TakeTpv(report);
+        case GpsdReport::Devices:
+            m_heard.devicesKnown = true;
+            m_heard.devices = report.devices;
+            return false;
         default:
-            HearDevices(line);
             return false;
         }
     }
@@ -149,16 +149,6 @@ private:
             m_fix->received = QDateTime::currentDateTimeUtc();
         }
         return Complete();
-    }
-
-    // The receivers gpsd says it has.
-    void HearDevices(const QByteArray& line)
-    {
-        const QJsonObject object = QJsonDocument::fromJson(line).object();
-        if (object.value(QLatin1String("class")).toString() == QLatin1String("DEVICES")) {
-            m_heard.devicesKnown = true;
-            m_heard.devices = int(object.value(QLatin1String("devices")).toArray().size());
-        }
     }
 
     const QString m_where;

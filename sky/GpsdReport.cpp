@@ -1,4 +1,5 @@
-// The reading of gpsd's JSON lines: the fixes (TPV), the satellites (SKY), the last of both (POLL).
+// The reading of gpsd's JSON lines: the receivers (DEVICES), the fixes (TPV), the satellites
+// (SKY), the last of both (POLL).
 #include "GpsdReport.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,11 @@ GpsdReport ParseGpsdLine(const QByteArray& line)
     const QString kind = object.value(QLatin1String("class")).toString();
     if (kind == QLatin1String("VERSION"))
         return Report(GpsdReport::Version);
+    if (kind == QLatin1String("DEVICES")) {
+        GpsdReport report = Report(GpsdReport::Devices);
+        report.devices = int(object.value(QLatin1String("devices")).toArray().size());
+        return report;
+    }
     if (kind == QLatin1String("TPV"))
         return ReadTpv(object);
     if (kind == QLatin1String("SKY"))

@@ -24,9 +24,10 @@ struct GpsFix {
 
 // One line of gpsd's, as ReadGpsFix takes it.
 struct GpsdReport {
-    enum Kind { Other, Version, Tpv, Sky, Error, Malformed } kind = Other;
+    enum Kind { Other, Version, Devices, Tpv, Sky, Error, Malformed } kind = Other;
     std::optional<GpsFix> fix;  // Tpv: a fix of 2 or more dimensions with its place
     int mode = 0;               // Tpv: the mode reported (0 or 1: no fix)
+    int devices = 0;            // Devices: the receivers gpsd has
     QString problem;            // Malformed, Error, or a Tpv whose place is not on Earth: why (French)
     std::optional<int> used, seen;  // Sky, or a Poll's first sky
 };

@@ -236,6 +236,19 @@ TEST(GpsCli, WhatNoGpsdWouldSayIsRefusedAndNoPlaceTaken)
     }
 }
 
+// A gpsd that lists no receiver is waited for like one without a fix, and the sentence says
+// there is no receiver rather than no fix.
+TEST(GpsCli, AGpsdWithoutAReceiverIsSaidSo)
+{
+    ScriptedServer server({kVersion, "{\"class\":\"DEVICES\",\"devices\":[]}\n"});
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome run = Quarnel({"--sky", "--gps", "--gpsd", server.Address(), "--at", "2026-12-22T21:30Z"});
+    const qint64 ms = clock.elapsed();
+    ExpectNoFix(run, "n'a aucun récepteur GPS", ms, 14000);
+    EXPECT_GE(ms, 9500);
+}
+
 TEST(GpsCli, TheOptionsOfTheGpsAreChecked)
 {
     const struct {

@@ -91,7 +91,7 @@ double AngleBetween(double a, double b)
 void ExpectMarksOfTheRows(const QImage& page, const std::vector<Row>& rows, std::size_t step = 4)
 {
     ASSERT_FALSE(page.isNull());
-    const NightCardLayout layout = LayOutNightCard(NightCard{}, kCardPageMm);
+    const NightCardLayout layout = LayOutNightCard(kCardPageMm);
     // Between the rings, where only the marks' leaders cross.
     const std::vector<double> marks = MarksOnCircle(page, layout.viewCentre, 0.8 * layout.dialRadius);
     std::vector<double> expected;
