@@ -11,21 +11,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <utility>
 
+#include "FuzzChecks.h"
 #include "FuzzInput.h"
 #include "ProfileFile.h"
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 const QByteArray kSections[] = {QByteArray("Lieu"), QByteArray("Printer Calibration"), QByteArray()};
 const QByteArray kNames[] = {QByteArray("Longitude"), QByteArray("Laser%20A4"), QByteArray("File 1")};

@@ -2,19 +2,9 @@
 // reads back as set, and every other entry of every section keeps its value.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
+#include "FuzzChecks.h"
 #include "ProfileText.h"
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -126,10 +126,9 @@ TEST(ExecutableTest, OnWaylandTheWindowRunsOnTheCompositor)
     QTemporaryDir config;
     QProcess program;
     program.setProcessEnvironment(compositor.ClientEnvironment(Environment(QString(), config.path())));
-    program.start(QStringLiteral(QUARNEL1_PATH), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    EXPECT_FALSE(program.waitForFinished(2600)) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.state(), QProcess::Running);
+    ExpectStartsAndKeepsRunning(program, QStringLiteral(QUARNEL1_PATH));
+    if (HasFatalFailure())
+        return;
     program.terminate();
     program.waitForFinished(5000);
     const QString err = QString::fromUtf8(program.readAllStandardError());
@@ -151,10 +150,9 @@ TEST(ExecutableTest, AListOfWindowSystemsFallsBackToOneThatAnswers)
     env.insert(QStringLiteral("DISPLAY"), server.Display());
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QUARNEL1_PATH), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    EXPECT_FALSE(program.waitForFinished(2600)) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.state(), QProcess::Running);
+    ExpectStartsAndKeepsRunning(program, QStringLiteral(QUARNEL1_PATH));
+    if (HasFatalFailure())
+        return;
     program.terminate();
     program.waitForFinished(5000);
 }

@@ -265,12 +265,7 @@ TEST_F(PrintCalibration, OnLetterPaperTheCorrectionBringsTheRingsToTrueSize)
 TEST_F(PrintCalibration, RefusedCalibrationsStoreNothing)
 {
     const QByteArray userFile = "; à moi\n[Lieu]\nLongitude=2.35\n";
-    QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
-    {
-        QFile file(SettingsFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(userFile);
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(userFile));
     const struct {
         QStringList args;
         int exitCode;
@@ -454,12 +449,7 @@ TEST_F(PrintCalibration, MeasuredLengthsTakeADecimalComma)
 // error, most likely a name mistyped.
 TEST_F(PrintCalibration, ResetRemovesTheEntryOfAQueueThatIsGone)
 {
-    QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
-    {
-        QFile file(SettingsFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Printer Calibration]\ndisparue=1.004 0.996\netiree=1.01 0.99\n");
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSettings("[Printer Calibration]\ndisparue=1.004 0.996\netiree=1.01 0.99\n"));
     const Outcome run = Quarnel({QStringLiteral("--calibrate"), QStringLiteral("--printer"), QStringLiteral("disparue"),
                                  QStringLiteral("--reset")});
     EXPECT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();

@@ -1,8 +1,7 @@
 // The product's #include lines: between folders they point one way only (the window's folders
 // to platform/, platform/ and cli/ to the shared libraries, each of those only to the ones it
-// is built on, down to reticle/), and no
-// file includes, through any chain, a header that leads back to itself. A file and its
-// header count as one unit (CDialog.h with CDialog.cpp).
+// is built on, down to reticle/), and no file includes, through any chain, a header that leads
+// back to itself. A file and its header count as one unit (CDialog.h with CDialog.cpp).
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each folder and the folders its files may include from (its own aside).
 // The shared libraries and the ones each is built on.
 const std::map<std::string, std::set<std::string>> kSharedOn = {
     {"reticle", {}},

@@ -26,6 +26,16 @@ inline QProcessEnvironment Environment(const QString& platform, const QString& c
     return env;
 }
 
+// Starts program, its environment already set, as the program at path with arguments, and
+// expects it still running past the splash screen's two seconds; stopping it is the caller's.
+inline void ExpectStartsAndKeepsRunning(QProcess& program, const QString& path, const QStringList& arguments = {})
+{
+    program.start(path, arguments);
+    ASSERT_TRUE(program.waitForStarted(5000));
+    EXPECT_FALSE(program.waitForFinished(2600)) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
 // Starts the window of the program at path and expects it still running past the splash
 // screen's two seconds.
 inline void ExpectWindowKeepsRunning(const QString& path, const QStringList& arguments)
@@ -34,10 +44,7 @@ inline void ExpectWindowKeepsRunning(const QString& path, const QStringList& arg
     QTemporaryDir config;
     QProcess program;
     program.setProcessEnvironment(Environment(QStringLiteral("offscreen"), config.path()));
-    program.start(path, arguments);
-    ASSERT_TRUE(program.waitForStarted(5000));
-    EXPECT_FALSE(program.waitForFinished(2600)) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.state(), QProcess::Running);
+    ExpectStartsAndKeepsRunning(program, path, arguments);
     program.kill();
     program.waitForFinished(5000);
 }
