@@ -31,8 +31,7 @@ public:
     // The bar's length in this widget's pixels.
     double LengthPixels() const
     {
-        const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-        return ScreenScaleOf(*shown).devicePixelsPerMm * CScreenCalibrationDlg::kBarMm / devicePixelRatioF();
+        return DevicePixelsPerMmUnder(*this) * CScreenCalibrationDlg::kBarMm / devicePixelRatioF();
     }
 
     QSize sizeHint() const override { return {static_cast<int>(LengthPixels()) + 24, 48}; }

@@ -104,11 +104,15 @@ void ScreenViewport::Install(QAbstractScrollArea& area)
     area.setViewport(viewport);
 }
 
+double DevicePixelsPerMmUnder(const QWidget& widget)
+{
+    const QScreen* shown = widget.screen() != nullptr ? widget.screen() : QGuiApplication::primaryScreen();
+    return shown != nullptr ? ScreenScaleOf(*shown).devicePixelsPerMm : kGuessedDevicePixelsPerMm;
+}
+
 QSizeF ScreenViewport::DotsPerInch() const
 {
-    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    const double devicePerMm = shown != nullptr ? ScreenScaleOf(*shown).devicePixelsPerMm : kGuessedDevicePixelsPerMm;
-    const double perInch = devicePerMm * kMmPerInch / devicePixelRatioF();
+    const double perInch = DevicePixelsPerMmUnder(*this) * kMmPerInch / devicePixelRatioF();
     return {perInch, perInch};
 }
 

@@ -35,6 +35,10 @@ bool StoreScreenCalibration(const QString& key, std::optional<double> devicePixe
 // Whether pixels a millimetre could be a real screen's.
 bool PlausibleScreenScale(double devicePixelsPerMm);
 
+// The device pixels a millimetre of the screen widget stands on (the primary screen before it
+// is shown; 96 pixels an inch without any screen).
+double DevicePixelsPerMmUnder(const QWidget& widget);
+
 // A scroll area's viewport whose millimetre is a millimetre on the glass, whatever the scale
 // factor: Qt's own physical resolution is in its scaled pixels and rounded to a whole number.
 // A screen that reports no plausible size is taken at 96 pixels an inch until it is calibrated.

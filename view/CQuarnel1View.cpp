@@ -97,11 +97,10 @@ void CQuarnel1View::OnInitialUpdate()
     SetScrollSizes(MM_HIMETRIC, kTotalSize, kPageSize, kLineSize);
 }
 
-// Nothing is printed before there is a reticle to print: the page would hold a dot and empty
-// labels. Night vision's item is ticked while it is on.
+// Nothing is printed or exported before there is a reticle: the page would hold a dot and
+// empty labels. Night vision's item is ticked while it is on.
 bool CQuarnel1View::OnUpdateCmdUI(unsigned id, CCmdUI& ui)
 {
-    // Before a reticle there is nothing to print or export: the page would hold a dot.
     if (id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW || id == ID_FILE_EXPORT) {
         ui.Enable(ScopeSettings.reticleReady == 1);
         return true;
